@@ -1,0 +1,58 @@
+#pragma once
+// The description of one component type, registered explicitly by its folder's
+// registration function: its name as the game spells it, its operations callable by
+// name (no argument or one int), its plain fields (for the dump) and its reference
+// fields (for Instantiate's remapping). Scheduled calls, button bindings and the
+// headless runner's `call` and `dump` all go through it.
+
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+namespace platform {
+
+class Component;
+class RefBase;
+
+// Visits every reference field of a component.
+class RefVisitor {
+ public:
+  virtual ~RefVisitor() = default;
+  virtual void visit(RefBase& ref) = 0;
+};
+
+struct Operation {
+  std::string name;
+  bool takesInt = false;
+  std::function<void(Component&, int)> call;
+};
+
+struct PlainField {
+  std::string name;
+  std::function<nlohmann::json(const Component&)> read;
+};
+
+struct TypeInfo {
+  std::string name;
+  std::type_index type{typeid(void)};
+  const TypeInfo* base = nullptr;
+  std::function<bool(const Component&)> isInstance;
+  // Copies a component with its field values; empty when the type cannot be copied.
+  std::function<std::unique_ptr<Component>(const Component&)> clone;
+  std::vector<Operation> operations;
+  std::vector<PlainField> fields;
+  std::vector<std::function<void(Component&, RefVisitor&)>> refVisitors;
+
+  // Looks in this type, then in its bases.
+  const Operation* findOperation(const std::string& opName) const;
+  // Fields of the bases first, then this type's own.
+  std::vector<const PlainField*> allFields() const;
+  void visitRefs(Component& component, RefVisitor& visitor) const;
+  bool isA(const TypeInfo& other) const;
+};
+
+}  // namespace platform
