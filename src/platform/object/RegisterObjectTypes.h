@@ -1,0 +1,8 @@
+#pragma once
+
+namespace platform {
+
+// Registers Transform and RectTransform.
+void RegisterObjectTypes();
+
+}  // namespace platform
