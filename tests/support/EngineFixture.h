@@ -1,5 +1,6 @@
 #pragma once
-// A fresh engine with headless-style logging for one test.
+// A fresh engine for one test. Its objects are destroyed in TearDown, while the
+// test's own members (journals, counters) are still alive for their OnDestroy.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,10 @@ namespace kalameh::test {
 
 class EngineFixture : public ::testing::Test {
  protected:
+  void TearDown() override {
+    for (platform::GameObject* root : engine.roots()) engine.Destroy(*root);
+    engine.FlushDestroys();
+  }
   platform::Engine engine;
 };
 
