@@ -1,0 +1,80 @@
+// The script parser: every command's shape, and malformed lines named by number.
+
+#include <gtest/gtest.h>
+
+#include "app/headless/ScriptParser.h"
+
+namespace kalameh::headless {
+
+TEST(ScriptParser, ReadsEveryCommandShapeAndSkipsBlankAndCommentLines) {
+  ParseResult r = ParseScript(
+      "# a comment\n"
+      "\n"
+      "load game\n"
+      "frames 3\n"
+      "wait 1.5\n"
+      "tap Canvas/Grid/Cell (3)\n"
+      "type سلام\n"
+      "call DailyRewardManager.SetTestDay 3\n"
+      "call gamemaneger.GetHelp\n"
+      "pref myEmtiyaz int 50\n"
+      "pref name string two words\n"
+      "unpref level\n"
+      "clock \"2026-12-22 10:00:00\"\n"
+      "intents fail\n"
+      "http 200 Tue, 22 Dec 2026 20:29:00 GMT\n"
+      "http hang\n"
+      "ad request empty\n"
+      "ad show reward\n"
+      "dump\n"
+      "screenshot out.png\n");
+  ASSERT_TRUE(r.ok()) << r.error;
+  ASSERT_EQ(r.commands.size(), 18u);
+  const auto& c = r.commands;
+  EXPECT_EQ(c[0].line, 3);
+  EXPECT_EQ(c[3].text, "Canvas/Grid/Cell (3)");
+  EXPECT_EQ(c[5].text, "DailyRewardManager");
+  EXPECT_EQ(c[5].word, "SetTestDay");
+  EXPECT_EQ(c[5].arg, 3);
+  EXPECT_FALSE(c[6].arg.has_value());
+  EXPECT_EQ(c[7].kind, CommandKind::PrefInt);
+  EXPECT_EQ(c[7].number, 50);
+  EXPECT_EQ(c[8].word, "two words");
+  EXPECT_EQ(c[10].text, "2026-12-22 10:00:00");
+  EXPECT_EQ(c[12].number, 200);
+  EXPECT_EQ(c[12].text, "Tue, 22 Dec 2026 20:29:00 GMT");
+  EXPECT_EQ(c[13].word, "hang");
+  EXPECT_EQ(c[14].word, "empty");
+}
+
+TEST(ScriptParser, RejectsAMalformedLineNamingItsNumberAndKeepsNoCommands) {
+  struct Case {
+    const char* line;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"jump 3", "unknown command"},
+      {"frames", "missing"},
+      {"frames three", "not a whole number"},
+      {"frames -1", "at least 0"},
+      {"wait soon", "seconds"},
+      {"call gamemaneger", "TYPE.OPERATION"},
+      {"call gamemaneger.GetHelp x", "not a whole number"},
+      {"pref level float 1", "int or string"},
+      {"pref level int", "missing"},
+      {"clock 2026-12-22", "YYYY-MM-DD"},
+      {"http 42", "100 to 599"},
+      {"ad show later", "unknown choice"},
+      {"intents maybe", "unknown choice"},
+      {"dump now", "unexpected"},
+  };
+  for (const Case& c : cases) {
+    ParseResult r = ParseScript(std::string("load start\n\n") + c.line + "\ndump\n");
+    EXPECT_FALSE(r.ok()) << c.line;
+    EXPECT_EQ(r.error.rfind("line 3: ", 0), 0u) << r.error;
+    EXPECT_NE(r.error.find(c.why), std::string::npos) << c.line << " -> " << r.error;
+    EXPECT_TRUE(r.commands.empty());
+  }
+}
+
+}  // namespace kalameh::headless
