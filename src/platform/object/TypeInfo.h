@@ -46,6 +46,9 @@ struct TypeInfo {
   std::vector<Operation> operations;
   std::vector<PlainField> fields;
   std::vector<std::function<void(Component&, RefVisitor&)>> refVisitors;
+  // Adds entries to the dump's record of the object that carries the component
+  // (a letter key's "letter", an answer cell's "id", a level button's "levelId").
+  std::function<void(const Component&, nlohmann::json& object)> objectDump;
 
   // Looks in this type, then in its bases.
   const Operation* findOperation(const std::string& opName) const;

@@ -117,6 +117,13 @@ class TypeBuilder {
     return *this;
   }
 
+  // Entries this component adds to its object's record in the headless dump.
+  TypeBuilder& objectDump(std::function<void(const T&, nlohmann::json&)> add) {
+    if (fresh_)
+      info_->objectDump = [add](const Component& c, nlohmann::json& o) { add(static_cast<const T&>(c), o); };
+    return *this;
+  }
+
   const TypeInfo& info() const { return *info_; }
 
  private:
