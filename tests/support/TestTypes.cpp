@@ -1,9 +1,13 @@
 #include "support/TestTypes.h"
 
 #include "platform/RegisterPlatformTypes.h"
+#include "scenes/RegisterGameTypes.h"
 
 namespace kalameh::test {
 
-void RegisterAllTypes() { platform::RegisterPlatformTypes(); }
+void RegisterAllTypes() {
+  platform::RegisterPlatformTypes();
+  RegisterGameTypes();
+}
 
 }  // namespace kalameh::test
