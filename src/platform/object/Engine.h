@@ -19,6 +19,7 @@
 #include <string>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/object/GameObject.h"
@@ -102,6 +103,8 @@ class Engine {
   void LoadSceneImmediately(const std::string& name);
   void Quit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
+  // Whether a quit was asked since the last take (the headless runner logs it and goes on).
+  bool takeQuitRequest() { return std::exchange(quitRequested_, false); }
   void setServices(Services* services) { services_ = services; }
   Services& services() const;
   bool hasServices() const { return services_ != nullptr; }

@@ -1,0 +1,28 @@
+#pragma once
+// The device clock of tests and headless runs: set to a date and time, it then moves
+// on with the game time of the frames that run (the runner's --clock and `clock`).
+// The device's zone is UTC, so the local reading and the UTC instant agree.
+
+#include "platform/object/Time.h"
+#include "platform/services/Clock.h"
+
+namespace platform {
+
+class HeadlessClock final : public Clock {
+ public:
+  // gameTime is the engine's frame clock (Engine::time()); it must outlive this clock.
+  HeadlessClock(const Time& gameTime, LocalTime start);
+
+  // The local date and time now; later frames move on from it.
+  void setLocal(LocalTime now);
+
+  LocalTime localNow() const override;
+  UtcTime utcNow() const override;
+
+ private:
+  const Time& gameTime_;
+  LocalTime setTo_;
+  double gameTimeWhenSet_;
+};
+
+}  // namespace platform

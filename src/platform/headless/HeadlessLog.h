@@ -1,0 +1,30 @@
+#pragma once
+// The log of tests and the headless runner: every line is kept, in order, for reading.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/services/Log.h"
+
+namespace platform {
+
+class HeadlessLog final : public Log {
+ public:
+  struct Line {
+    LogLevel level;
+    std::string text;
+    friend bool operator==(const Line&, const Line&) = default;
+  };
+
+  void write(LogLevel level, std::string_view text) override;
+  // The lines written since the start or the last take, oldest first.
+  const std::vector<Line>& lines() const { return lines_; }
+  // Those lines; the log keeps none of them (the runner's "log since the last dump").
+  std::vector<Line> take();
+
+ private:
+  std::vector<Line> lines_;
+};
+
+}  // namespace platform
