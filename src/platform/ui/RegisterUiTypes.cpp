@@ -1,6 +1,7 @@
 #include "platform/ui/RegisterUiTypes.h"
 
 #include "platform/object/TypeRegistry.h"
+#include "platform/ui/AudioSource.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -49,6 +50,15 @@ void RegisterButton(TypeRegistry& registry) {
       });
 }
 
+void RegisterAudioSource(TypeRegistry& registry) {
+  registry.add<AudioSource>("AudioSource")
+      .op("Play", &AudioSource::Play)
+      .field("clip", [](const AudioSource& a) { return ToFieldJson(a.clip()); })
+      .field("volume", [](const AudioSource& a) -> json { return a.volume(); })
+      .field("loop", [](const AudioSource& a) -> json { return a.loop(); })
+      .field("playOnStart", [](const AudioSource& a) -> json { return a.playOnStart(); });
+}
+
 }  // namespace
 
 void RegisterUiTypes() {
@@ -57,6 +67,7 @@ void RegisterUiTypes() {
   RegisterImages(registry);
   RegisterLabels(registry);
   RegisterButton(registry);
+  RegisterAudioSource(registry);
 }
 
 }  // namespace platform
