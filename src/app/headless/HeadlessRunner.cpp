@@ -1,0 +1,185 @@
+#include "app/headless/HeadlessRunner.h"
+
+#include <cmath>
+#include <ostream>
+
+#include "app/headless/StateDump.h"
+#include "platform/object/FieldJson.h"
+#include "platform/object/TypeInfo.h"
+#include "platform/services/DateText.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/InputSystem.h"
+
+namespace kalameh::headless {
+
+namespace {
+constexpr const char* kClockPattern = "yyyy-MM-dd HH:mm:ss";
+
+// The letter an object's letter key shows, or "" when it is no letter key.
+std::string LetterShownBy(const platform::GameObject& object) {
+  nlohmann::json entry = nlohmann::json::object();
+  for (const auto& c : object.components())
+    if (const auto* info = c->typeInfo(); info && info->objectDump) info->objectDump(*c, entry);
+  auto it = entry.find("letter");
+  return it != entry.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+std::vector<std::string> SplitLetters(const std::string& text) {
+  std::vector<std::string> out;
+  std::u16string units = platform::ToUtf16(text);
+  for (std::size_t i = 0; i < units.size(); ++i) {
+    std::size_t n = (units[i] >= 0xD800 && units[i] < 0xDC00 && i + 1 < units.size()) ? 2 : 1;
+    out.push_back(platform::ToUtf8(units.substr(i, n)));
+    i += n - 1;
+  }
+  return out;
+}
+}  // namespace
+
+HeadlessRunner::HeadlessRunner(std::ostream& out, std::ostream& err)
+    : out_(out), err_(err), services_(engine_) {}
+
+bool HeadlessRunner::configure(const RunnerOptions& options) {
+  if (options.seed) services_.random()->Seed(*options.seed);
+  if (options.clock) {
+    auto t = platform::DateText::ParseExact(*options.clock, kClockPattern);
+    if (!t) {
+      err_ << "--clock needs \"YYYY-MM-DD HH:MM:SS\", got \"" << *options.clock << "\"\n";
+      return false;
+    }
+    services_.clock()->setLocal(*t);
+  }
+  if (options.dataDir)
+    err_ << "--data-dir: the durable store is not built yet; this run keeps its preferences in memory\n";
+  if (options.timeServerUrl)
+    err_ << "--time-server-url: the real HTTP client is not built yet; the time source answers from the script\n";
+  return true;
+}
+
+int HeadlessRunner::run(const std::vector<ScriptCommand>& commands) {
+  bool startsWithLoad = !commands.empty() && commands.front().kind == CommandKind::Load;
+  if (!startsWithLoad) engine_.LoadSceneImmediately("start");
+  for (const ScriptCommand& c : commands)
+    if (!execute(c)) return 2;
+  return 0;
+}
+
+void HeadlessRunner::frame() {
+  engine_.Step(kFrameStep);
+  if (engine_.takeQuitRequest()) engine_.log().info("quit requested");
+}
+
+void HeadlessRunner::wait(double seconds) {
+  double end = engine_.time().time + seconds;
+  if (engine_.time().timeScale <= 0) {
+    // Game time stands still: run the frames that much real time would take.
+    for (int i = 0, n = static_cast<int>(std::ceil(seconds / kFrameStep - 1e-9)); i < n; ++i) frame();
+    return;
+  }
+  while (engine_.time().time < end - 1e-9) frame();
+}
+
+bool HeadlessRunner::fail(const ScriptCommand& c, const std::string& message) {
+  err_ << "line " << c.line << ": " << message << "\n";
+  return false;
+}
+
+bool HeadlessRunner::execute(const ScriptCommand& c) {
+  auto& prefs = *engine_.services().prefs;
+  switch (c.kind) {
+    case CommandKind::Load: return load(c);
+    case CommandKind::Frames:
+      for (long long i = 0; i < c.number; ++i) frame();
+      return true;
+    case CommandKind::Wait: wait(c.seconds); return true;
+    case CommandKind::Tap: return tap(c);
+    case CommandKind::Type: return type(c);
+    case CommandKind::Call: return call(c);
+    case CommandKind::PrefInt: prefs.SetInt(c.text, static_cast<std::int32_t>(c.number)); prefs.Save(); return true;
+    case CommandKind::PrefString: prefs.SetString(c.text, c.word); prefs.Save(); return true;
+    case CommandKind::Unpref: prefs.DeleteKey(c.text); prefs.Save(); return true;
+    case CommandKind::Clock: return setClock(c);
+    case CommandKind::Intents: services_.intents()->setFailing(c.word == "fail"); return true;
+    case CommandKind::Http: scriptHttp(c); return true;
+    case CommandKind::AdRequest:
+    case CommandKind::AdShow: scriptAd(c); return true;
+    case CommandKind::Dump:
+      out_ << DumpState(engine_, services_).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
+      out_.flush();
+      return true;
+    case CommandKind::Screenshot:
+      return fail(c, "screenshot needs the offscreen renderer, which is not built yet");
+  }
+  return fail(c, "unknown command");
+}
+
+bool HeadlessRunner::load(const ScriptCommand& c) {
+  if (!engine_.scenes().hasScene(c.text)) return fail(c, "no scene named \"" + c.text + "\"");
+  engine_.LoadSceneImmediately(c.text);
+  frame();
+  return true;
+}
+
+bool HeadlessRunner::tap(const ScriptCommand& c) {
+  platform::GameObject* target = engine_.FindPath(c.text);
+  if (!target) return fail(c, "no object at \"" + c.text + "\"");
+  engine_.system<platform::InputSystem>().QueuePressAtCentreOf(*target);
+  frame();
+  return true;
+}
+
+bool HeadlessRunner::type(const ScriptCommand& c) {
+  for (const std::string& letter : SplitLetters(c.text)) {
+    platform::GameObject* key = nullptr;
+    for (platform::GameObject* o : engine_.allObjects())
+      if (o->activeInHierarchy() && o->GetComponent<platform::Button>() && LetterShownBy(*o) == letter) {
+        key = o;
+        break;
+      }
+    if (!key) return fail(c, "no shown letter key shows \"" + letter + "\"");
+    engine_.system<platform::InputSystem>().QueuePressAtCentreOf(*key);
+    frame();
+  }
+  return true;
+}
+
+bool HeadlessRunner::call(const ScriptCommand& c) {
+  auto found = engine_.FindComponentsByTypeName(c.text);
+  if (found.empty()) return fail(c, "no live component of type " + c.text);
+  platform::Component& target = *found.front();
+  const platform::Operation* op = target.typeInfo()->findOperation(c.word);
+  if (!op) return fail(c, c.text + " has no operation " + c.word);
+  if (op->takesInt != c.arg.has_value())
+    return fail(c, c.text + "." + c.word + (op->takesInt ? " needs an int argument" : " takes no argument"));
+  op->call(target, c.arg.value_or(0));
+  frame();
+  return true;
+}
+
+bool HeadlessRunner::setClock(const ScriptCommand& c) {
+  auto t = platform::DateText::ParseExact(c.text, kClockPattern);
+  if (!t) return fail(c, "\"" + c.text + "\" is no real date and time");
+  services_.clock()->setLocal(*t);
+  return true;
+}
+
+void HeadlessRunner::scriptHttp(const ScriptCommand& c) {
+  auto* http = services_.http();
+  if (!http) return;  // the real client answers for itself
+  if (c.word == "refuse") http->answerRefuse();
+  else if (c.word == "hang") http->answerHang();
+  else http->answerStatus(static_cast<int>(c.number), c.text);
+}
+
+void HeadlessRunner::scriptAd(const ScriptCommand& c) {
+  using Sdk = platform::HeadlessAdSdk;
+  auto* ads = services_.ads();
+  if (c.kind == CommandKind::AdRequest)
+    ads->scriptRequest(c.word == "fill" ? Sdk::RequestAnswer::Fill
+                       : c.word == "empty" ? Sdk::RequestAnswer::Empty : Sdk::RequestAnswer::Error);
+  else
+    ads->scriptShow(c.word == "reward" ? Sdk::ShowOutcome::Reward
+                    : c.word == "close" ? Sdk::ShowOutcome::Close : Sdk::ShowOutcome::Error);
+}
+
+}  // namespace kalameh::headless

@@ -1,0 +1,49 @@
+#pragma once
+// The headless runner: the real game without a window, stepping 1/60 s frames on a
+// virtual clock, driven by a parsed script. Exit status 0 when every command ran, 2 when
+// a command names no object, no live operation or no scene (the message names the line).
+
+#include <iosfwd>
+#include <vector>
+
+#include "app/headless/RunnerOptions.h"
+#include "app/headless/ScriptCommand.h"
+#include "platform/headless/HeadlessServices.h"
+#include "platform/object/Engine.h"
+
+namespace kalameh::headless {
+
+class HeadlessRunner {
+ public:
+  static constexpr double kFrameStep = 1.0 / 60.0;
+
+  HeadlessRunner(std::ostream& out, std::ostream& err);
+  // Applies the command line; false (with a message) when an option cannot be used.
+  bool configure(const RunnerOptions& options);
+  int run(const std::vector<ScriptCommand>& commands);
+
+  platform::Engine& engine() { return engine_; }
+  platform::HeadlessServices& services() { return services_; }
+
+ private:
+  // False, with the message written, when the command cannot run.
+  bool execute(const ScriptCommand& c);
+  bool load(const ScriptCommand& c);
+  bool tap(const ScriptCommand& c);
+  bool type(const ScriptCommand& c);
+  bool call(const ScriptCommand& c);
+  bool setClock(const ScriptCommand& c);
+  void scriptHttp(const ScriptCommand& c);
+  void scriptAd(const ScriptCommand& c);
+  void wait(double seconds);
+  void frame();
+  bool fail(const ScriptCommand& c, const std::string& message);
+
+  std::ostream& out_;
+  std::ostream& err_;
+  platform::Engine engine_;
+  platform::HeadlessServices services_;
+  bool realTimeSource_ = false;
+};
+
+}  // namespace kalameh::headless
