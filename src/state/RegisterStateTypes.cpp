@@ -1,0 +1,19 @@
+#include "state/RegisterStateTypes.h"
+
+#include "platform/object/ClassValues.h"
+#include "platform/object/TypeRegistry.h"
+#include "state/emtiyazmanager.h"
+
+namespace kalameh {
+
+void RegisterStateTypes() {
+  platform::TypeRegistry::instance()
+      .add<emtiyazmanager>("emtiyazmanager")
+      .ref(&emtiyazmanager::emtiyaz_text);
+  platform::ClassValues& values = platform::ClassValues::instance();
+  values.add("emtiyazmanager.emtiyaz", [] { return emtiyazmanager::emtiyaz; });
+  values.add("emtiyazmanager.chakoshTedad", [] { return emtiyazmanager::chakoshTedad; });
+  values.addReset("emtiyazmanager", &emtiyazmanager::ResetClassValues);
+}
+
+}  // namespace kalameh
