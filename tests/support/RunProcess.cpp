@@ -37,6 +37,8 @@ std::string GameBinary() { return KALAMEH_BINARY_PATH; }
 
 std::string FixtureRunner() { return KALAMEH_FIXTURE_RUNNER_PATH; }
 
+std::string SoundsDir() { return KALAMEH_SOUNDS_PATH; }
+
 ProcessResult RunWithScript(const std::string& program, const std::vector<std::string>& args,
                             const std::string& script) {
   namespace fs = std::filesystem;

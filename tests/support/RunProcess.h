@@ -17,6 +17,8 @@ struct ProcessResult {
 // The game's binary and the runner over the fixture scenes, as this build tree made them.
 std::string GameBinary();
 std::string FixtureRunner();
+// The folder of the synthesized sound clips.
+std::string SoundsDir();
 
 // Runs program with the arguments and the script as standard input.
 ProcessResult RunWithScript(const std::string& program, const std::vector<std::string>& args,
