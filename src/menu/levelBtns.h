@@ -1,13 +1,18 @@
 #pragma once
 // levelBtns: a level button of a level page.
 //
-// First version: only its class-wide values are here, because the play controllers
-// read and consume them. The button itself (its number, its lock, the press that loads
-// the play scene) comes with the level pages and fills this class in.
+// When created it clears the chosen level; before the first frame it clears it again,
+// copies the menu's category and attaches its press handler to the button on its own
+// object. A press hands Id to the play scene through levelbtn and levelbtn2 and loads
+// the play scene of the category ("game", "game2", "game3"); any other category loads
+// nothing and leaves the number in place. A locked button (its Button disabled by the
+// page controller) takes presses and does nothing.
 
 #include <cstdint>
 
+#include "platform/object/Ref.h"
 #include "platform/routine/Behaviour.h"
+#include "platform/ui/Button.h"
 
 namespace kalameh {
 
@@ -21,6 +26,17 @@ class levelBtns : public platform::Behaviour {
   // one it read back to 0.
   static inline std::int32_t levelbtn = 0;
   static inline std::int32_t levelbtn2 = 0;
+
+  // The level this button starts, 1-based (scene data).
+  std::int32_t Id = 0;
+  // The button on this object, looked up before the first frame.
+  platform::Ref<platform::Button> click;
+
+  void Awake() override;
+  void Start() override;
+
+ private:
+  void Press();
 };
 
 }  // namespace kalameh

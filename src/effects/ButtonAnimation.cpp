@@ -1,0 +1,22 @@
+#include "effects/ButtonAnimation.h"
+
+#include "platform/tween/TweenShortcuts.h"
+
+namespace kalameh {
+
+void ButtonAnimation::Awake() {
+  btn = GetComponent<platform::Button>();
+  platform::Button* button = btn.get();
+  if (!button) return;
+  platform::Ref<ButtonAnimation> self(this);
+  button->onClick.AddListener([self] {
+    if (ButtonAnimation* animation = self.get()) animation->Anim();
+  });
+}
+
+void ButtonAnimation::Anim() {
+  platform::DOScale(transform(), upScale, kHalfBounce);
+  platform::DOScale(transform(), platform::Vec3{1, 1, 1}, kHalfBounce).SetDelay(kHalfBounce);
+}
+
+}  // namespace kalameh
