@@ -101,6 +101,14 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   if (worldPositionStays) setFromWorldMatrix(world);
 }
 
+void Transform::SetAsLastSibling() {
+  GameObject& object = gameObject();
+  Engine& engine = object.engine();
+  GameObject* parent = object.parent();
+  // The parent stays the same, so nothing changes shown state: no sync is needed.
+  engine.adopt(engine.detach(object), parent);
+}
+
 void Transform::copyPlacementFrom(const Transform& other) {
   localPosition_ = other.localPosition_;
   localRotationZ_ = other.localRotationZ_;

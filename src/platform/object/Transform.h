@@ -40,6 +40,8 @@ class Transform : public Component {
   Transform* parent() const;
   // Attaches to a new parent (nullptr: a root), keeping world placement or local values.
   void SetParent(Transform* parent, bool worldPositionStays = true);
+  // Moves the object to the last place among its siblings, so it is drawn above them.
+  void SetAsLastSibling();
 
   // Copies the placement of another transform (used when an object is copied).
   void copyPlacementFrom(const Transform& other);

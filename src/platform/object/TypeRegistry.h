@@ -59,10 +59,31 @@ class TypeBuilder {
           {name, false, [method](Component& c, int) { (static_cast<T&>(c).*method)(); }});
     return *this;
   }
+  // An operation with a result, called by name the way a scene binding calls it: the
+  // result is dropped.
+  template <class R>
+    requires(!std::is_void_v<R>)
+  TypeBuilder& op(const std::string& name, R (T::*method)()) {
+    if (fresh_)
+      info_->operations.push_back(
+          {name, false, [method](Component& c, int) { (void)(static_cast<T&>(c).*method)(); }});
+    return *this;
+  }
   TypeBuilder& op(const std::string& name, void (T::*method)(int)) {
     if (fresh_)
       info_->operations.push_back(
           {name, true, [method](Component& c, int v) { (static_cast<T&>(c).*method)(v); }});
+    return *this;
+  }
+
+  // A class-wide operation of the type (a static hook), called by name like the others
+  // through any live component of the type.
+  TypeBuilder& op(const std::string& name, void (*function)()) {
+    if (fresh_) info_->operations.push_back({name, false, [function](Component&, int) { function(); }});
+    return *this;
+  }
+  TypeBuilder& op(const std::string& name, void (*function)(int)) {
+    if (fresh_) info_->operations.push_back({name, true, [function](Component&, int v) { function(v); }});
     return *this;
   }
 

@@ -72,6 +72,23 @@ TEST_F(TransformTest, AnObjectCannotBecomeItsOwnDescendant) {
   EXPECT_EQ(b.parent(), &a);
 }
 
+TEST_F(TransformTest, SetAsLastSiblingMovesTheObjectBehindItsSiblingsAndKeepsItsPlacement) {
+  auto& parent = engine.CreateObject("Parent");
+  parent.transform().setLocalPosition({50, 0, 0});
+  auto& first = engine.CreateObject("First", &parent);
+  engine.CreateObject("Second", &parent);
+  first.transform().setLocalPosition({5, 0, 0});
+  first.transform().SetAsLastSibling();
+  EXPECT_EQ(first.parent(), &parent);
+  EXPECT_EQ(first.siblingIndex(), 1u);
+  EXPECT_EQ(parent.child(0).name(), "Second");
+  ExpectNear(first.transform().position(), {55, 0, 0});
+  auto& rootA = engine.CreateObject("RootA");
+  engine.CreateObject("RootB");
+  rootA.transform().SetAsLastSibling();
+  EXPECT_EQ(engine.roots().back(), &rootA);
+}
+
 TEST_F(TransformTest, RectHitTestFollowsWorldScaleAndRotation) {
   auto& parent = engine.CreateUIObject("Panel");
   parent.transform().setLocalRotationZ(90);
