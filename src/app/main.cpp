@@ -4,9 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/headless/HeadlessRunner.h"
+#include "app/desktop/DesktopGame.h"
 #include "app/headless/RunHeadless.h"
-#include "app/headless/ScriptParser.h"
 #include "platform/RegisterPlatformTypes.h"
 #include "scenes/GameScenes.h"
 #include "scenes/RegisterGameTypes.h"
@@ -14,11 +13,14 @@
 namespace {
 
 int RunDesktop() {
-  std::cerr << "kalameh: the desktop window is not built yet; running the headless runtime on the "
-               "main-menu scene \"start\" for one second of game time.\n";
-  kalameh::headless::HeadlessRunner runner(std::cout, std::cerr);
-  kalameh::RegisterGameScenes(runner.engine().scenes());
-  return runner.run(kalameh::headless::ParseScript("wait 1\ndump\n").commands);
+  kalameh::desktop::DesktopGame game(kalameh::RegisterGameScenes);
+  if (!game.Open()) {
+    std::cerr << "kalameh: " << game.error() << "\n";
+    return 1;
+  }
+  int status = game.Run();
+  if (status != 0) std::cerr << "kalameh: " << game.error() << "\n";
+  return status;
 }
 
 }  // namespace

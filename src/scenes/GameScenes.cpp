@@ -1,12 +1,16 @@
 #include "scenes/GameScenes.h"
 
-#include "platform/object/Engine.h"
+#include "platform/object/SceneManager.h"
+#include "scenes/LevelScene.h"
+#include "scenes/StartScene.h"
 
 namespace kalameh {
 
 void RegisterGameScenes(platform::SceneManager& scenes) {
-  // The main menu is built with the menu subsystem; until then "start" is an empty canvas.
-  scenes.registerScene("start", [](platform::Engine& engine) { engine.CreateUIObject("Canvas"); });
+  scenes.registerScene("start", &StartScene::Build);
+  scenes.registerScene("level", [](platform::Engine& e) { LevelScene::Build(e, 1); });
+  scenes.registerScene("level2", [](platform::Engine& e) { LevelScene::Build(e, 2); });
+  scenes.registerScene("level3", [](platform::Engine& e) { LevelScene::Build(e, 3); });
 }
 
 }  // namespace kalameh

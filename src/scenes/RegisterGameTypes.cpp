@@ -1,5 +1,8 @@
 #include "scenes/RegisterGameTypes.h"
 
+#include "platform/object/TypeRegistry.h"
+#include "scenes/SceneLink.h"
+
 #include "ads/RegisterAdsTypes.h"
 #include "effects/RegisterEffectsTypes.h"
 #include "menu/RegisterMenuTypes.h"
@@ -21,6 +24,7 @@ void RegisterGameTypes() {
   RegisterMenuTypes();
   RegisterAdsTypes();
   RegisterEffectsTypes();
+  platform::TypeRegistry::instance().add<SceneLink>("SceneLink").op("Load", &SceneLink::Load).field("scene", &SceneLink::scene);
 }
 
 }  // namespace kalameh

@@ -39,6 +39,8 @@ std::string FixtureRunner() { return KALAMEH_FIXTURE_RUNNER_PATH; }
 
 std::string SoundsDir() { return KALAMEH_SOUNDS_PATH; }
 
+std::string ContentDir() { return KALAMEH_CONTENT_PATH; }
+
 ProcessResult RunWithScript(const std::string& program, const std::vector<std::string>& args,
                             const std::string& script) {
   namespace fs = std::filesystem;

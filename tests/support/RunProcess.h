@@ -19,6 +19,8 @@ std::string GameBinary();
 std::string FixtureRunner();
 // The folder of the synthesized sound clips.
 std::string SoundsDir();
+// The shipped content files (the source tree's content/).
+std::string ContentDir();
 
 // Runs program with the arguments and the script as standard input.
 ProcessResult RunWithScript(const std::string& program, const std::vector<std::string>& args,

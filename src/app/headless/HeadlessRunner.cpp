@@ -1,11 +1,16 @@
 #include "app/headless/HeadlessRunner.h"
 
+#include <chrono>
 #include <cmath>
 #include <ostream>
+#include <thread>
 
 #include "app/headless/StateDump.h"
+#include "platform/desktop/CurlHttp.h"
+#include "platform/desktop/SqlitePrefs.h"
 #include "platform/object/FieldJson.h"
 #include "platform/object/TypeInfo.h"
+#include "platform/sdl/OffscreenRenderer.h"
 #include "platform/services/DateText.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputSystem.h"
@@ -49,24 +54,40 @@ bool HeadlessRunner::configure(const RunnerOptions& options) {
     }
     services_.clock()->setLocal(*t);
   }
-  if (options.dataDir)
-    err_ << "--data-dir: the durable store is not built yet; this run keeps its preferences in memory\n";
-  if (options.timeServerUrl)
-    err_ << "--time-server-url: the real HTTP client is not built yet; the time source answers from the script\n";
+  if (options.dataDir) {
+    auto& bundle = services_.bundle();
+    bundle.prefs = std::make_unique<platform::SqlitePrefs>(platform::SqlitePrefs::FileIn(*options.dataDir), *bundle.log);
+  }
+  if (options.timeServerUrl) {
+    auto& bundle = services_.bundle();
+    bundle.http = std::make_unique<platform::CurlHttp>(engine_, *bundle.log, *options.timeServerUrl);
+    realTimeSource_ = true;
+  }
   return true;
 }
 
 int HeadlessRunner::run(const std::vector<ScriptCommand>& commands) {
   bool startsWithLoad = !commands.empty() && commands.front().kind == CommandKind::Load;
   if (!startsWithLoad) engine_.LoadSceneImmediately("start");
+  int status = 0;
   for (const ScriptCommand& c : commands)
-    if (!execute(c)) return 2;
-  return 0;
+    if (!execute(c)) {
+      status = 2;
+      break;
+    }
+  // Like the game on a normal exit, the run ends by saving what the rules left unsaved.
+  engine_.services().prefs->Save();
+  return status;
 }
 
 void HeadlessRunner::frame() {
+  const auto start = std::chrono::steady_clock::now();
   engine_.Step(kFrameStep);
   if (engine_.takeQuitRequest()) engine_.log().info("quit requested");
+  // A real server answers in real time: while it is asked, a frame lasts as long as it says.
+  if (auto* http = realTimeSource_ ? dynamic_cast<platform::CurlHttp*>(engine_.services().http.get()) : nullptr;
+      http && http->pending() > 0)
+    std::this_thread::sleep_until(start + std::chrono::duration<double>(kFrameStep));
 }
 
 void HeadlessRunner::wait(double seconds) {
@@ -107,8 +128,10 @@ bool HeadlessRunner::execute(const ScriptCommand& c) {
       out_ << DumpState(engine_, services_).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
       out_.flush();
       return true;
-    case CommandKind::Screenshot:
-      return fail(c, "screenshot needs the offscreen renderer, which is not built yet");
+    case CommandKind::Screenshot: {
+      std::string why;
+      return platform::sdl::OffscreenRenderer::Screenshot(engine_, c.text, why) || fail(c, why);
+    }
   }
   return fail(c, "unknown command");
 }

@@ -19,7 +19,12 @@ class HeadlessRunner {
 
   HeadlessRunner(std::ostream& out, std::ostream& err);
   // Applies the command line; false (with a message) when an option cannot be used.
+  // --data-dir puts the SQLite store of that folder in the in-memory one's place;
+  // --time-server-url the real network client, every request sent to that address (and,
+  // while one is in flight, each frame takes its 1/60 s of real time, so waits in the
+  // script are waits for the server too).
   bool configure(const RunnerOptions& options);
+  // Runs the commands, then saves the preference store, as the game does when it exits.
   int run(const std::vector<ScriptCommand>& commands);
 
   platform::Engine& engine() { return engine_; }

@@ -8,10 +8,13 @@
 // use the caller freely. Nothing blocks the frame meanwhile.
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
+#include "platform/services/DateText.h"
 
 namespace platform {
 
@@ -32,6 +35,11 @@ class Http {
 
   virtual ~Http() = default;
   virtual void head(const Request& request, Ref<Component> caller, Completion done) = 0;
+
+  // A Date header's value as an instant; none when it names no date. The desktop client
+  // reads it with its HTTP library's own date reader (which takes more of the forms
+  // servers send); every other client with DateText::ParseHttpDate.
+  virtual std::optional<UtcTime> parseDate(std::string_view value) const { return DateText::ParseHttpDate(value); }
 };
 
 }  // namespace platform

@@ -1,9 +1,21 @@
-// The headless runner through its binary, over the fixture scene of runner_fixture/.
+// The headless runner through its binary, over the fixture scene of runner_fixture/,
+// and in-process over the desktop store and network client its options choose.
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <nlohmann/json.hpp>
+#include <sstream>
+#include <thread>
 
+#include "app/headless/HeadlessRunner.h"
+#include "app/headless/ScriptParser.h"
+#include "platform/desktop/SqlitePrefs.h"
 #include "support/RunProcess.h"
 
 namespace kalameh::test {
@@ -106,6 +118,124 @@ TEST_F(HeadlessRunnerTest, PrefsAndLoadShowInTheDump) {
   ASSERT_EQ(d.size(), 1u);
   EXPECT_EQ(d[0]["prefs"], json::parse(R"({"myEmtiyaz":35,"name":"دو کلمه"})"));
   EXPECT_EQ(d[0]["scene"], "other");
+}
+
+// A folder of its own for one test's store.
+class DataFolder {
+ public:
+  DataFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "kalameh-runner-XXXXXX").string();
+    if (mkdtemp(pattern.data())) path_ = pattern;
+  }
+  ~DataFolder() { std::filesystem::remove_all(path_); }
+  std::string path() const { return path_.string(); }
+
+ private:
+  std::filesystem::path path_;
+};
+
+TEST_F(HeadlessRunnerTest, DataDirKeepsThePreferencesFromOneRunToTheNext) {
+  DataFolder data;
+  run("pref myEmtiyaz int 35\npref name string دو کلمه\nunpref gone\n", {"--data-dir", data.path()});
+  auto d = dumps("dump\n", {"--data-dir", data.path()});
+  ASSERT_EQ(d.size(), 1u);
+  EXPECT_EQ(d[0]["prefs"], json::parse(R"({"myEmtiyaz":35,"name":"دو کلمه"})"));
+  EXPECT_TRUE(std::filesystem::exists(platform::SqlitePrefs::FileIn(data.path())));
+}
+
+// Asks the network for the time as soon as its scene starts, and keeps what came back.
+class TimeAsker : public platform::Component {
+ public:
+  static inline std::vector<platform::Http::Response>* answers = nullptr;
+  void Start() override {
+    engine().services().http->head({"https://time.invalid/", 10, "Date"}, platform::Ref<platform::Component>(this),
+                                   [](const platform::Http::Response& r) { answers->push_back(r); });
+  }
+};
+
+// Answers one request on loopback with a canned reply, from its own thread.
+class OneReplyServer {
+ public:
+  explicit OneReplyServer(std::string reply) : reply_(std::move(reply)) {
+    fd_ = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof a;
+    bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    listen(fd_, 1);
+    getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &size);
+    port_ = ntohs(a.sin_port);
+    thread_ = std::thread([this] { Serve(); });
+  }
+  ~OneReplyServer() {
+    shutdown(fd_, SHUT_RDWR);
+    thread_.join();
+    close(fd_);
+  }
+  std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
+
+ private:
+  void Serve() {
+    int c = accept(fd_, nullptr, nullptr);
+    if (c < 0) return;
+    std::string request;
+    char buffer[512];
+    for (ssize_t n; request.find("\r\n\r\n") == std::string::npos && (n = read(c, buffer, sizeof buffer)) > 0;)
+      request.append(buffer, static_cast<std::size_t>(n));
+    ssize_t ignored = write(c, reply_.data(), reply_.size());
+    (void)ignored;
+    close(c);
+  }
+  std::string reply_;
+  int fd_ = -1;
+  int port_ = 0;
+  std::thread thread_;
+};
+
+class HeadlessRunnerInProcessTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("no_proxy", "127.0.0.1,localhost", 1);
+    TimeAsker::answers = &answers;
+  }
+  void TearDown() override { TimeAsker::answers = nullptr; }
+  std::ostringstream out, err;
+  std::vector<platform::Http::Response> answers;
+};
+
+TEST_F(HeadlessRunnerInProcessTest, ANormalEndOfTheRunSavesWhatTheRulesLeftUnsaved) {
+  DataFolder data;
+  const auto file = platform::SqlitePrefs::FileIn(data.path());
+  headless::RunnerOptions options;
+  options.dataDir = data.path();
+  {
+    headless::HeadlessRunner runner(out, err);
+    runner.engine().scenes().registerScene("start", [](platform::Engine& e) {
+      e.services().prefs->SetInt("level", 21);  // written, never saved by the scene
+    });
+    ASSERT_TRUE(runner.configure(options)) << err.str();
+    EXPECT_EQ(runner.run(headless::ParseScript("frames 1\n").commands), 0);
+    platform::HeadlessLog log;
+    EXPECT_EQ(platform::SqlitePrefs(file, log).GetInt("level"), 21) << "the run ended without saving";
+  }
+  EXPECT_EQ(err.str(), "");
+}
+
+TEST_F(HeadlessRunnerInProcessTest, TimeServerUrlSendsTheGamesRequestsToThatServerInRealTime) {
+  OneReplyServer server("HTTP/1.1 200 OK\r\nDate: Tue, 22 Dec 2026 20:29:00 GMT\r\nContent-Length: 0\r\n\r\n");
+  headless::RunnerOptions options;
+  options.timeServerUrl = server.url();
+  headless::HeadlessRunner runner(out, err);
+  runner.engine().scenes().registerScene("start", [](platform::Engine& e) {
+    e.CreateObject("asker").AddComponent<TimeAsker>();
+  });
+  ASSERT_TRUE(runner.configure(options)) << err.str();
+  EXPECT_EQ(runner.services().http(), nullptr) << "the scripted network is still in place";
+  EXPECT_EQ(runner.run(headless::ParseScript("http 500\nwait 2\n").commands), 0);
+  ASSERT_EQ(answers.size(), 1u);
+  EXPECT_TRUE(answers[0].success) << answers[0].error;
+  EXPECT_EQ(answers[0].header, "Tue, 22 Dec 2026 20:29:00 GMT");
 }
 
 }  // namespace kalameh::test

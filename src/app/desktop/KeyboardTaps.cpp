@@ -1,0 +1,67 @@
+#include "app/desktop/KeyboardTaps.h"
+
+#include <utility>
+
+#include "platform/object/TypeInfo.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+
+namespace kalameh::desktop {
+
+namespace {
+
+bool ShownButton(const platform::GameObject& object) {
+  return object.activeInHierarchy() && object.GetComponent<platform::Button>() != nullptr;
+}
+
+std::string StringField(const nlohmann::json& entry, const char* name) {
+  auto it = entry.find(name);
+  return it != entry.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+std::string CellLetter(const platform::GameObject& cell, const nlohmann::json& entry) {
+  std::string letter = StringField(entry, "letter");
+  if (!letter.empty()) return letter;
+  const platform::Label* label = cell.GetComponentInChildren<platform::Label>();
+  return label ? label->text() : std::string();
+}
+
+}  // namespace
+
+nlohmann::json KeyboardTaps::EntryOf(const platform::GameObject& object) {
+  nlohmann::json entry = nlohmann::json::object();
+  for (const auto& c : object.components())
+    if (const auto* info = c->typeInfo(); info && info->objectDump) info->objectDump(*c, entry);
+  return entry;
+}
+
+platform::GameObject* KeyboardTaps::LetterKeyShowing(const platform::Engine& engine, const std::string& letter) {
+  if (letter.empty()) return nullptr;
+  for (platform::GameObject* o : engine.allObjects())
+    if (ShownButton(*o) && StringField(EntryOf(*o), "letter") == letter) return o;
+  return nullptr;
+}
+
+platform::GameObject* KeyboardTaps::KeyForTyped(const platform::Engine& engine, const std::string& letter) {
+  if (platform::GameObject* key = LetterKeyShowing(engine, letter)) return key;
+  static const std::pair<const char*, const char*> kPersianForms[] = {
+      {"\u064A", "\u06CC"}, {"\u0649", "\u06CC"}, {"\u0643", "\u06A9"}};
+  for (const auto& [typed, persian] : kPersianForms)
+    if (letter == typed) return LetterKeyShowing(engine, persian);
+  return nullptr;
+}
+
+platform::GameObject* KeyboardTaps::LastFilledAnswerCell(const platform::Engine& engine) {
+  platform::GameObject* last = nullptr;
+  double lastId = 0;
+  for (platform::GameObject* o : engine.allObjects()) {
+    if (!ShownButton(*o)) continue;
+    nlohmann::json entry = EntryOf(*o);
+    auto id = entry.find("id");
+    if (id == entry.end() || !id->is_number() || CellLetter(*o, entry).empty()) continue;
+    if (!last || id->get<double>() >= lastId) last = o, lastId = id->get<double>();
+  }
+  return last;
+}
+
+}  // namespace kalameh::desktop

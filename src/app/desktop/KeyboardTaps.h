@@ -1,0 +1,33 @@
+#pragma once
+// KeyboardTaps: what the desktop keyboard presses, found the way the headless runner's
+// `type` finds it — through the objects' dump entries (their type descriptions'
+// objectDump), so the engine needs to know nothing of the game's keys and cells.
+//
+// - A letter key is a shown object with a button whose entry gives "letter".
+// - An answer cell is a shown object with a button whose entry gives "id"; it is filled
+//   when its entry's "letter", or else the text of the first label on it or under it,
+//   is not empty.
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "platform/object/Engine.h"
+
+namespace kalameh::desktop {
+
+class KeyboardTaps {
+ public:
+  // The first shown letter key showing the letter, in the scene's order, or nullptr.
+  static platform::GameObject* LetterKeyShowing(const platform::Engine& engine, const std::string& letter);
+  // The key for a letter typed on a keyboard: the one showing it, else the one showing
+  // its Persian form — Arabic keyboard layouts type yeh and kaf as ي and ك, where Persian
+  // writes ی and ک.
+  static platform::GameObject* KeyForTyped(const platform::Engine& engine, const std::string& letter);
+  // The filled answer cell with the highest id (the last in the scene's order among
+  // equal ids), or nullptr.
+  static platform::GameObject* LastFilledAnswerCell(const platform::Engine& engine);
+  // The object's dump entry fields from every component's objectDump.
+  static nlohmann::json EntryOf(const platform::GameObject& object);
+};
+
+}  // namespace kalameh::desktop

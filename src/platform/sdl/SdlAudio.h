@@ -1,0 +1,74 @@
+#pragma once
+// The game's sound on the desktop, through SDL_mixer: one-shots on mixing channels (up
+// to kChannels at once), one looping music track, and the "sound" and "music" mixers'
+// volume in decibels.
+//
+// A clip name is a file in the clips folder: "<folder>/<name>.wav", then ".ogg", then
+// "<folder>/<name>" as it is. Clips are decoded on first use and kept until the audio
+// goes. A clip that is missing or cannot be decoded is reported once, as a warning, and
+// then stays silent; when no sound device can be opened at all, that is reported once
+// as an error and every call does nothing (the mixers still keep their values).
+//
+// A volume of v dB plays at gain 10^(v/20) of full loudness, v taken within [-80, 0]:
+// 0 dB is full, -80 dB (and anything lower) is silence. SDL_mixer is one per process:
+// keep one SdlAudio at a time. It starts SDL's audio part itself and stops it when it
+// goes. Main thread only.
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "platform/services/Audio.h"
+#include "platform/services/Log.h"
+
+struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
+
+namespace platform {
+
+class SdlAudio final : public Audio {
+ public:
+  static constexpr int kChannels = 16;
+  static constexpr int kSampleRate = 48000;
+  static constexpr float kSilentDb = -80.0f;
+
+  // log must outlive the audio. The device plays signed 16-bit stereo at kSampleRate.
+  SdlAudio(std::filesystem::path clipsFolder, Log& log);
+  ~SdlAudio() override;
+  SdlAudio(const SdlAudio&) = delete;
+  SdlAudio& operator=(const SdlAudio&) = delete;
+
+  void playOneShot(const std::string& clip) override;
+  void playMusic(const std::string& clip) override;
+  void stopMusic() override;
+  bool setMixerFloat(const std::string& mixer, const std::string& parameter, float value) override;
+  std::optional<float> getMixerFloat(const std::string& mixer, const std::string& parameter) const override;
+
+  // Whether a sound device is open.
+  bool hasDevice() const { return open_; }
+  // The gain, within [0, 1], of a volume in decibels; silence below -80 dB and for NaN.
+  static float GainOf(float decibels);
+
+ private:
+  using Chunk = std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)>;
+  using Music = std::unique_ptr<Mix_Music, void (*)(Mix_Music*)>;
+
+  bool OpenDevice();
+  std::optional<std::filesystem::path> FileOf(const std::string& clip) const;
+  Mix_Chunk* ChunkOf(const std::string& clip);
+  void WarnOnce(const std::string& clip, const std::string& problem);
+  void ApplyVolumes();
+
+  std::filesystem::path folder_;
+  Log& log_;
+  bool open_ = false;
+  std::map<std::string, Chunk> chunks_;
+  Music music_;
+  std::map<std::string, float> volumes_;  // by mixer
+  std::set<std::string> reported_;        // clips already warned about
+};
+
+}  // namespace platform

@@ -1,0 +1,53 @@
+#pragma once
+// LevelContent: one level table as a content file gives it (content/*.json), read and
+// checked whole before any scene uses it.
+//
+// A file is one JSON object {"levels": [record, ...]}; a record is
+//   {"answer": ["word", ...], "display": "text", "picture": "🍎" | {"file": "x.png"},
+//    "gloss": "what the picture shows, for reviewers", "keys": "14 key letters"}
+// ("keys" only where the rules give the keys with the level). A file that breaks any
+// rule is refused whole with a LevelContent::Error naming the file, the record and the
+// fault: the game never plays a half-loaded table.
+
+#include <cstddef>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/ui/Picture.h"
+#include "play/AnswerGridLayout.h"
+
+namespace kalameh {
+
+class LevelContent {
+ public:
+  struct Level {
+    std::vector<std::u16string> answer;  // the words; one UTF-16 code unit per cell
+    std::string display;                 // the answer as the overlay shows it
+    platform::Picture picture;
+    std::string gloss;
+    std::u16string keys;                 // the key letters, in key order ("" when not given)
+  };
+
+  // What a table must satisfy to be played by its scene.
+  struct Rules {
+    std::size_t keyCount = 14;  // keys in the scene; with keysGiven, exactly this many letters
+    bool keysGiven = true;      // picture levels bring their key letters; proverbs have them made
+    int rowCount = 3;           // the scene's row anchors
+    AnswerGridMetrics metrics;  // the grid's row rule
+    std::size_t maxLetters = 0; // the most answer letters a level may have (0: no limit)
+  };
+
+  class Error : public std::runtime_error {
+   public:
+    using std::runtime_error::runtime_error;
+  };
+
+  // Reads and checks one file. Throws Error on any fault, unreadable file included.
+  static std::vector<Level> Load(const std::filesystem::path& file, const Rules& rules);
+  // Checks text already read (name: the file's name for the message).
+  static std::vector<Level> Parse(const std::string& text, const std::string& name, const Rules& rules);
+};
+
+}  // namespace kalameh

@@ -1,0 +1,34 @@
+#include "scenes/SceneCommon.h"
+
+#include "effects/ButtonAnimation.h"
+#include "menu/MusicBackgrund.h"
+#include "platform/ui/AudioSource.h"
+#include "scenes/Palette.h"
+#include "state/emtiyazmanager.h"
+
+namespace kalameh {
+
+void SceneCommon::Background(SceneKit& kit, platform::GameObject& canvas) {
+  kit.Box("Background", canvas, {0, 0}, SceneKit::kScreen, Palette::kBackground);
+}
+
+platform::GameObject& SceneCommon::CoinCounter(SceneKit& kit, platform::GameObject& canvas, platform::Vec2 pos) {
+  platform::GameObject& purse = kit.Box("Coins", canvas, pos, {250, 100}, Palette::kPanel);
+  kit.Emoji("Coin", purse, {80, 0}, 70, "🪙");
+  platform::Text& amount = kit.Label("Amount", purse, {-35, 0}, {160, 90}, "20", Palette::kBody, Palette::kAccent);
+  purse.AddComponent<emtiyazmanager>().emtiyaz_text = &amount;
+  return purse;
+}
+
+void SceneCommon::Music(SceneKit& kit) {
+  platform::GameObject& music = kit.engine().CreateObject("Music");
+  auto& player = music.AddComponent<platform::AudioSource>();
+  player.setClip(platform::AudioClip("music"));
+  player.setLoop(true);
+  player.setPlayOnStart(true);
+  music.AddComponent<MusicBackgrund>();
+}
+
+void SceneCommon::Bouncy(platform::Button& button) { button.gameObject().AddComponent<ButtonAnimation>(); }
+
+}  // namespace kalameh

@@ -1,0 +1,69 @@
+#pragma once
+// SceneKit: the few shapes every scene builder makes — a canvas, boxes, emoji pictures,
+// Persian captions, buttons bound to component operations, modal backdrops — so each
+// builder reads as a list of what the scene holds, in layout units (1080 x 1920 canvas,
+// origin at the centre, y up).
+//
+// Everything is created under the builder's running BuildScope, so the scene's
+// components wake only after the whole scene stands.
+
+#include <string>
+
+#include "platform/object/Engine.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Vec.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RtlText.h"
+#include "platform/ui/Text.h"
+
+namespace kalameh {
+
+class SceneKit {
+ public:
+  static constexpr platform::Vec2 kScreen{1080, 1920};
+
+  explicit SceneKit(platform::Engine& engine) : engine_(engine) {}
+
+  platform::Engine& engine() const { return engine_; }
+
+  // A root canvas that takes presses, drawn at the given order.
+  platform::GameObject& Canvas(const std::string& name, int order = 0);
+  // A plain interface object (a group or an anchor) with a size.
+  platform::GameObject& Group(const std::string& name, platform::GameObject& parent, platform::Vec2 pos,
+                              platform::Vec2 size = {0, 0});
+  // A filled (rounded) rectangle.
+  platform::GameObject& Box(const std::string& name, platform::GameObject& parent, platform::Vec2 pos,
+                            platform::Vec2 size, platform::Color color);
+  // An emoji drawn at the given size.
+  platform::GameObject& Emoji(const std::string& name, platform::GameObject& parent, platform::Vec2 pos,
+                              float size, const std::string& emoji);
+  // A right-to-left label (Persian) filling its rectangle.
+  platform::RtlText& Caption(const std::string& name, platform::GameObject& parent, platform::Vec2 pos,
+                             platform::Vec2 size, const std::string& text, int fontSize,
+                             platform::Color color = {0.98f, 0.98f, 0.98f, 1});
+  // A plain label (numbers, single letters).
+  platform::Text& Label(const std::string& name, platform::GameObject& parent, platform::Vec2 pos,
+                        platform::Vec2 size, const std::string& text, int fontSize,
+                        platform::Color color = {0.98f, 0.98f, 0.98f, 1});
+  // A coloured button with a Persian caption (or none: "").
+  platform::Button& Button(const std::string& name, platform::GameObject& parent, platform::Vec2 pos,
+                           platform::Vec2 size, platform::Color color, const std::string& caption,
+                           int fontSize = 48);
+  // A button showing an emoji on a coloured round box.
+  platform::Button& EmojiButton(const std::string& name, platform::GameObject& parent, platform::Vec2 pos,
+                                float size, platform::Color color, const std::string& emoji);
+  // A full-screen image that swallows every press to what lies beneath it.
+  platform::GameObject& Backdrop(platform::GameObject& parent, platform::Color color);
+
+  static void Bind(platform::Button& button, platform::Component& target, const std::string& operation);
+  static void Bind(platform::Button& button, platform::Component& target, const std::string& operation, int argument);
+
+ private:
+  platform::GameObject& Place(const std::string& name, platform::GameObject* parent, platform::Vec2 pos,
+                              platform::Vec2 size);
+  platform::Engine& engine_;
+};
+
+}  // namespace kalameh

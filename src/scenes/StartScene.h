@@ -1,0 +1,14 @@
+#pragma once
+// StartScene: the builder of the main menu "start" — the logo, the three categories,
+// settings and quit, the daily mission and daily reward, free coins and the native banner.
+
+#include "platform/object/Engine.h"
+
+namespace kalameh {
+
+class StartScene {
+ public:
+  static void Build(platform::Engine& engine);
+};
+
+}  // namespace kalameh

@@ -1,0 +1,82 @@
+// The desktop game's services bundle: which service does what, and where it keeps things.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "app/desktop/DesktopServices.h"
+#include "platform/desktop/CurlHttp.h"
+#include "platform/desktop/DesktopIntents.h"
+#include "platform/desktop/SqlitePrefs.h"
+#include "platform/desktop/SystemClock.h"
+#include "platform/headless/HeadlessAdSdk.h"
+#include "platform/headless/HeadlessPrefs.h"
+#include "platform/headless/HeadlessLog.h"
+#include "platform/sdl/SdlAudio.h"
+#include "platform/services/MersenneRandom.h"
+#include "support/EngineFixture.h"
+
+namespace kalameh::test {
+namespace {
+
+class DesktopServicesTest : public EngineFixture {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/kalameh-services-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    folder = pattern;
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+  }
+  void TearDown() override {
+    unsetenv("SDL_AUDIODRIVER");
+    std::filesystem::remove_all(folder);
+    EngineFixture::TearDown();
+  }
+  std::filesystem::path folder;
+};
+
+TEST_F(DesktopServicesTest, EveryServiceIsTheDesktopOneAndAnAdNetworkAlreadyThereStays) {
+  platform::Services bundle;
+  bundle.prefs = std::make_unique<platform::HeadlessPrefs>();
+  auto ads = std::make_unique<platform::HeadlessAdSdk>(engine);
+  const auto* adsBefore = ads.get();
+  bundle.ads = std::move(ads);
+  desktop::FillDesktopServices(bundle, engine, {folder, folder, ""});
+  EXPECT_NE(dynamic_cast<platform::StderrLog*>(bundle.log.get()), nullptr);
+  EXPECT_NE(dynamic_cast<platform::SqlitePrefs*>(bundle.prefs.get()), nullptr);
+  EXPECT_NE(dynamic_cast<platform::SystemClock*>(bundle.clock.get()), nullptr);
+  EXPECT_NE(dynamic_cast<platform::MersenneRandom*>(bundle.random.get()), nullptr);
+  EXPECT_NE(dynamic_cast<platform::SdlAudio*>(bundle.audio.get()), nullptr);
+  EXPECT_NE(dynamic_cast<platform::DesktopIntents*>(bundle.intents.get()), nullptr);
+  EXPECT_NE(dynamic_cast<platform::CurlHttp*>(bundle.http.get()), nullptr);
+  EXPECT_EQ(bundle.ads.get(), adsBefore);
+}
+
+TEST_F(DesktopServicesTest, TheStoreLivesInTheDataFolderAndTheBundleSavesItAsItGoes) {
+  {
+    platform::Services bundle;
+    desktop::FillDesktopServices(bundle, engine, {folder, folder, ""});
+    ASSERT_NE(bundle.ads, nullptr) << "the empty ad slot was left empty";
+    bundle.prefs->SetInt("level", 21);
+  }
+  platform::HeadlessLog log;
+  EXPECT_EQ(platform::SqlitePrefs(platform::SqlitePrefs::FileIn(folder), log).GetInt("level"), 21);
+}
+
+TEST_F(DesktopServicesTest, WithoutADataFolderTheStoreGoesToThePlayersDataFolder) {
+  const char* old = std::getenv("XDG_DATA_HOME");
+  const std::string saved = old ? old : "";
+  setenv("XDG_DATA_HOME", folder.c_str(), 1);
+  {
+    platform::Services bundle;
+    desktop::FillDesktopServices(bundle, engine, {"", folder, ""});
+    bundle.prefs->Save();
+  }
+  old ? setenv("XDG_DATA_HOME", saved.c_str(), 1) : unsetenv("XDG_DATA_HOME");
+  EXPECT_TRUE(std::filesystem::exists(platform::SqlitePrefs::FileIn(folder / "kalameh")));
+}
+
+}  // namespace
+}  // namespace kalameh::test

@@ -1,0 +1,200 @@
+#pragma once
+// A small picture play scene built in code: a canvas with the play controller (its
+// object is the grid, with its own sound player and an animation controller for "miss"),
+// row anchors, a hidden cell template and burst template, tagged letter keys, the
+// question and overlay elements, a hint button and, on request, the collaborators the
+// controller finds by type. Levels come from a small table built by the test.
+
+#include <string>
+#include <vector>
+
+#include "ads/AdOrvel.h"
+#include "ads/banner.h"
+#include "menu/animemtiyazStart.h"
+#include "menu/update.h"
+#include "missions/DailyMissionManager.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorRecord.h"
+#include "platform/object/Engine.h"
+#include "platform/object/FieldJson.h"
+#include "platform/ui/AudioSource.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RtlText.h"
+#include "platform/ui/Text.h"
+#include "play/DataBase.h"
+#include "play/TxtBtn.h"
+#include "play/adpelorin.h"
+#include "play/btns.h"
+#include "play/gamemaneger.h"
+
+namespace kalameh::test {
+
+// A level record from UTF-8 texts: words of the answer, the key letters, a picture name.
+inline DataBase PictureLevel(int category, const std::vector<std::string>& words, const std::string& keys,
+                             const std::string& picture = "q.png", const std::string& display = "answer") {
+  DataBase record;
+  std::vector<std::u16string> answer;
+  for (const std::string& w : words) answer.push_back(platform::ToUtf16(w));
+  const std::u16string letters = platform::ToUtf16(keys);
+  std::vector<char16_t> keyLetters(letters.begin(), letters.end());
+  if (category == 2) {
+    record.ImgLevel2 = platform::Picture::File(picture);
+    record.Answer2 = answer;
+    record.AnswerBaranda2 = {display};
+    record.BtnChar2 = keyLetters;
+  } else {
+    record.ImgLevel = platform::Picture::File(picture);
+    record.Answer = answer;
+    record.AnswerBaranda = {display};
+    record.BtnChar = keyLetters;
+  }
+  return record;
+}
+
+// A table of n records, record i answering the word words[i % words.size()].
+inline std::vector<DataBase> PictureTable(int category, int n, const std::vector<std::string>& words = {"ab"},
+                                          const std::string& keys = "abcdef") {
+  std::vector<DataBase> table;
+  for (int i = 0; i < n; ++i)
+    table.push_back(PictureLevel(category, {words[static_cast<std::size_t>(i) % words.size()]}, keys,
+                                 "q" + std::to_string(i) + ".png", "answer " + std::to_string(i)));
+  return table;
+}
+
+struct PictureSceneOptions {
+  int category = 1;
+  int keyCount = 6;
+  int rowCount = 3;
+  std::vector<DataBase> table = PictureTable(1, 3);
+  bool missionManager = false;
+  // update, animemtiyazStart and adpelorin, each with its animation controller.
+  bool collaborators = false;
+  // A panel object whose component stands for the win panel.
+  bool winPanel = false;
+  // The banner and interstitial placements.
+  bool ads = false;
+};
+
+struct PictureScene {
+  platform::GameObject* canvas = nullptr;
+  platform::GameObject* grid = nullptr;
+  gamemaneger* controller = nullptr;
+  std::vector<platform::GameObject*> keys;
+  std::vector<platform::GameObject*> rows;
+  platform::GameObject* cellTemplate = nullptr;
+  platform::GameObject* burst = nullptr;
+  platform::GameObject* help = nullptr;
+  platform::GameObject* winPanel = nullptr;
+};
+
+// The template world position of a cell: every cell's local x is this x plus its offset.
+inline constexpr float kCellTemplateX = 300;
+inline constexpr float kBurstX = 100;
+inline constexpr float kBurstY = -200;
+inline constexpr float kGridY = 400;
+
+namespace detail {
+
+inline platform::GameObject& UiObject(platform::Engine& e, const std::string& name, platform::GameObject* parent,
+                                      platform::Vec2 at = {}, platform::Vec2 size = {100, 100}) {
+  platform::GameObject& o = e.CreateUIObject(name, parent);
+  o.rectTransform()->setAnchoredPosition(at);
+  o.rectTransform()->setSizeDelta(size);
+  return o;
+}
+
+inline platform::GameObject& MakeKey(platform::Engine& e, platform::GameObject& parent, int i) {
+  platform::GameObject& key =
+      UiObject(e, "Key" + std::to_string(i), &parent, {-450.0f + 130 * static_cast<float>(i % 8), -600.0f - 130 * static_cast<float>(i / 8)}, {120, 120});
+  key.setTag("btnCharacter");
+  key.AddComponent<platform::Image>();
+  key.AddComponent<platform::Button>();
+  key.AddComponent<btns>();
+  UiObject(e, "Label", &key).AddComponent<platform::Text>();
+  return key;
+}
+
+inline platform::GameObject& MakeCellTemplate(platform::Engine& e, platform::GameObject& parent) {
+  platform::GameObject& cell = UiObject(e, "Cell", &parent, {kCellTemplateX, 0}, {70, 70});
+  cell.AddComponent<platform::Image>();
+  auto& button = cell.AddComponent<platform::Button>();
+  auto& box = cell.AddComponent<TxtBtn>();
+  box.Txt1 = UiObject(e, "Letter", &cell).AddComponent<platform::Text>();
+  button.onClick.AddBinding(box, "cleanChar");
+  cell.SetActive(false);
+  return cell;
+}
+
+inline platform::GameObject& MakeAnimated(platform::Engine& e, platform::GameObject& parent, const std::string& name) {
+  platform::GameObject& o = UiObject(e, name, &parent, {0, 900}, {10, 10});
+  auto& animator = o.AddComponent<platform::Animator>();
+  animator.addBool("update");
+  animator.addInteger("do");
+  animator.addTrigger("adin");
+  return o;
+}
+
+inline void AddCollaborators(platform::Engine& e, platform::GameObject& canvas) {
+  MakeAnimated(e, canvas, "Update").AddComponent<update>();
+  MakeAnimated(e, canvas, "Notice").AddComponent<animemtiyazStart>();
+  MakeAnimated(e, canvas, "Promotion").AddComponent<adpelorin>();
+}
+
+}  // namespace detail
+
+inline PictureScene BuildPictureScene(platform::Engine& e, const PictureSceneOptions& options) {
+  using detail::UiObject;
+  PictureScene scene;
+  platform::Engine::BuildScope scope(e);
+  scene.canvas = &UiObject(e, "Canvas", nullptr, {}, {1080, 1920});
+  scene.canvas->AddComponent<platform::Canvas>().setPointerReceiver(true);
+  platform::GameObject& keys = UiObject(e, "Keys", scene.canvas, {}, {10, 10});
+  for (int i = 0; i < options.keyCount; ++i) scene.keys.push_back(&detail::MakeKey(e, keys, i));
+  if (options.missionManager) e.CreateObject("Missions").AddComponent<DailyMissionManager>();
+  if (options.collaborators) detail::AddCollaborators(e, *scene.canvas);
+  if (options.ads) {
+    e.CreateObject("Banner").AddComponent<banner>();
+    e.CreateObject("Interstitial").AddComponent<AdOrvel>();
+  }
+
+  scene.grid = &UiObject(e, "Grid", scene.canvas, {0, kGridY}, {10, 10});
+  scene.grid->AddComponent<platform::AudioSource>();
+  scene.grid->AddComponent<platform::Animator>().addTrigger("miss");
+  gamemaneger& c = scene.grid->AddComponent<gamemaneger>();
+  scene.controller = &c;
+  for (int r = 0; r < options.rowCount; ++r) {
+    platform::GameObject& row = UiObject(e, "Row" + std::to_string(r), scene.grid, {0, -100.0f * static_cast<float>(r)}, {10, 10});
+    scene.rows.push_back(&row);
+    c.Rows.emplace_back(row.transform());
+  }
+  scene.cellTemplate = &detail::MakeCellTemplate(e, *scene.canvas);
+  scene.burst = &UiObject(e, "Burst", scene.canvas, {kBurstX, kBurstY}, {10, 10});
+  scene.burst->SetActive(false);
+  scene.help = &UiObject(e, "Help", scene.canvas, {450, 800}, {100, 100});
+  scene.help->AddComponent<platform::Image>();
+  c.btnhelp = scene.help->AddComponent<platform::Button>();
+  c.ImgSoal = UiObject(e, "Question", scene.canvas, {0, 700}).AddComponent<platform::Image>();
+  platform::GameObject& overlay = UiObject(e, "Overlay", scene.canvas, {0, 0}, {10, 10});
+  c.Imgjavab = UiObject(e, "Picture", &overlay, {0, 200}).AddComponent<platform::Image>();
+  c.AnswerBaranda = UiObject(e, "Answer", &overlay, {0, 100}).AddComponent<platform::RtlText>();
+  c.levelText = UiObject(e, "Caption", scene.canvas, {0, 850}).AddComponent<platform::RtlText>();
+  c.chakoshTedadText = UiObject(e, "Hammers", scene.canvas, {-450, 850}).AddComponent<platform::Text>();
+  c.pref_btn = *scene.cellTemplate;
+  c.pref_enfegar = *scene.burst;
+  c.DB = options.table;
+  c.btnclickaudio = platform::AudioClip("click");
+  c.btncleneaudio = platform::AudioClip("clean");
+  c.wrongaudio = platform::AudioClip("wrong");
+  c.winaudio = platform::AudioClip("win");
+  c.btnsClickPlay = platform::AudioClip("button");
+  if (options.winPanel) {
+    scene.winPanel = &UiObject(e, "WinPanel", scene.canvas, {0, 0}, {10, 10});
+    c.winPanelAnimation = scene.winPanel->AddComponent<platform::Image>();
+    scene.winPanel->SetActive(false);
+  }
+  return scene;
+}
+
+}  // namespace kalameh::test

@@ -1,0 +1,99 @@
+// Reading a level table: a good file gives its records, and every kind of fault refuses
+// the whole file with a message naming the file, the record and the fault.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/object/FieldJson.h"
+#include "scenes/LevelContent.h"
+#include "scenes/LevelTables.h"
+
+namespace kalameh::test {
+namespace {
+
+std::string File(const std::string& records) { return R"({"levels": [)" + records + "]}"; }
+
+const char* kGood = R"({"answer": ["کیک", "تولد"], "display": "کیک تولد", "picture": "🎂", "gloss": "a cake",
+                        "keys": "کیکتولدابپتثجچ"})";
+
+TEST(LevelContentTest, AGoodRecordKeepsItsWordsLettersPictureAndDisplay) {
+  auto levels = LevelContent::Parse(File(kGood), "picture.json", LevelTables::PictureRules());
+  ASSERT_EQ(levels.size(), 1u);
+  EXPECT_EQ(levels[0].answer, (std::vector<std::u16string>{u"کیک", u"تولد"}));
+  EXPECT_EQ(levels[0].display, "کیک تولد");
+  EXPECT_EQ(levels[0].picture, platform::Picture::Emoji("🎂"));
+  EXPECT_EQ(levels[0].keys.size(), 14u);
+}
+
+struct Fault {
+  const char* name;
+  std::string record;
+  const char* message;  // a part of the error's text
+};
+
+class LevelContentFaultTest : public ::testing::TestWithParam<Fault> {};
+
+TEST_P(LevelContentFaultTest, IsRefusedNamingTheFileTheRecordAndTheFault) {
+  const Fault& f = GetParam();
+  try {
+    LevelContent::Parse(File(std::string(kGood) + "," + f.record), "picture.json", LevelTables::PictureRules());
+    FAIL() << "accepted";
+  } catch (const LevelContent::Error& e) {
+    std::string what = e.what();
+    EXPECT_NE(what.find("picture.json: record 1 (level 2)"), std::string::npos) << what;
+    EXPECT_NE(what.find(f.message), std::string::npos) << what;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, LevelContentFaultTest,
+    ::testing::Values(
+        Fault{"MissingAnswer", R"({"display": "x", "picture": "🍎", "gloss": "g", "keys": "سیبابپتثجچحخدذ"})", "has no \"answer\""},
+        Fault{"AnswerNotAnArray", R"({"answer": "سیب", "display": "سیب", "picture": "🍎", "gloss": "g", "keys": "سیبابپتثجچحخدذ"})", "\"answer\" must be"},
+        Fault{"WrongKindOfDisplay", R"({"answer": ["سیب"], "display": 3, "picture": "🍎", "gloss": "g", "keys": "سیبابپتثجچحخدذ"})", "\"display\" must be"},
+        Fault{"NoPicture", R"({"answer": ["سیب"], "display": "سیب", "picture": "", "gloss": "g", "keys": "سیبابپتثجچحخدذ"})", "\"picture\" must be"},
+        Fault{"PicturePathLeavesTheFolder", R"({"answer": ["سیب"], "display": "سیب", "picture": {"file": "../x.png"}, "gloss": "g", "keys": "سیبابپتثجچحخدذ"})", "plain file name"},
+        Fault{"HalfSpaceInAnswer", R"({"answer": ["سیب‌زمینی"], "display": "سیب", "picture": "🍎", "gloss": "g", "keys": "سیبزمینیابپتثج"})", "no Persian letter"},
+        Fault{"ThirteenKeys", R"({"answer": ["سیب"], "display": "سیب", "picture": "🍎", "gloss": "g", "keys": "سیبابپتثجچحخد"})", "must hold 14 letters, not 13"},
+        Fault{"KeysCannotTypeTheAnswer", R"({"answer": ["ببب"], "display": "ببب", "picture": "🍎", "gloss": "g", "keys": "بباپتثجچحخدذرز"})", "too few \"ب\""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LevelContentTest, AnAnswerNeedingMoreRowsThanTheSceneHasIsRefused) {
+  // Two words of five letters take two rows: too many for a scene of one row anchor.
+  LevelContent::Rules oneRow = LevelTables::PictureRules();
+  oneRow.rowCount = 1;
+  std::string twoRows = File(R"({"answer": ["ابپتث", "ابپتث"], "display": "x", "picture": "🍎", "gloss": "g",
+                                  "keys": "ابپتثابپتثجچحخ"})");
+  EXPECT_EQ(LevelContent::Parse(twoRows, "a.json", LevelTables::PictureRules()).size(), 1u);
+  try {
+    LevelContent::Parse(twoRows, "a.json", oneRow);
+    FAIL() << "accepted";
+  } catch (const LevelContent::Error& e) {
+    EXPECT_NE(std::string(e.what()).find("more rows than the scene's 1"), std::string::npos) << e.what();
+  }
+}
+
+TEST(LevelContentTest, BrokenJsonAndAnEmptyTableAreRefusedWhole) {
+  EXPECT_THROW(LevelContent::Parse("{\"levels\": [", "a.json", LevelTables::PictureRules()), LevelContent::Error);
+  EXPECT_THROW(LevelContent::Parse(File(""), "a.json", LevelTables::PictureRules()), LevelContent::Error);
+  EXPECT_THROW(LevelContent::Load("/nonexistent/picture.json", LevelTables::PictureRules()), LevelContent::Error);
+}
+
+TEST(LevelContentTest, AProverbLongerThanTheSceneKeysIsRefusedAndOneOfTwentyEightIsNot) {
+  auto proverb = [](const std::string& words) {
+    return File(R"({"answer": [)" + words + R"(], "display": "d", "picture": "📖", "gloss": "g"})");
+  };
+  // 28 letters over four rows: seven words of four letters.
+  std::string fits = R"("ابپت","ابپت","ابپت","ابپت","ابپت","ابپت","ابپت")";
+  EXPECT_EQ(LevelContent::Parse(proverb(fits), "p.json", LevelTables::ProverbRules()).size(), 1u);
+  try {
+    LevelContent::Parse(proverb(fits + R"(,"ا")"), "p.json", LevelTables::ProverbRules());
+    FAIL() << "a 29-letter proverb was accepted";
+  } catch (const LevelContent::Error& e) {
+    EXPECT_NE(std::string(e.what()).find("29 letters"), std::string::npos) << e.what();
+  }
+}
+
+}  // namespace
+}  // namespace kalameh::test
