@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Assets.h"
 #include "app/desktop/DesktopGame.h"
 #include "app/headless/RunHeadless.h"
 #include "platform/RegisterPlatformTypes.h"
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
   platform::RegisterPlatformTypes();
   kalameh::RegisterGameTypes();
   std::vector<std::string> args(argv + 1, argv + argc);
+  if (!kalameh::Assets::LoadLevelTables(std::cerr)) return 1;
   if (!args.empty() && args.front() == "--headless")
     return kalameh::headless::RunHeadless({args.begin() + 1, args.end()}, kalameh::RegisterGameScenes);
   return RunDesktop();

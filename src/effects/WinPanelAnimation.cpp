@@ -2,6 +2,7 @@
 
 #include "platform/object/Engine.h"
 #include "platform/object/GameObject.h"
+#include "platform/services/Log.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/TweenShortcuts.h"
 #include "platform/ui/Canvas.h"

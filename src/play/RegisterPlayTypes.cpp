@@ -37,7 +37,12 @@ void RegisterOverlayAndPromotion(TypeRegistry& registry) {
       .op("baranda", &animBaranda::baranda)
       .op("marhalaNext", &animBaranda::marhalaNext)
       .ref(&animBaranda::_animator);
-  registry.add<adpelorin>("adpelorin").op("adin", &adpelorin::adin);
+  registry.add<adpelorin>("adpelorin")
+      .op("adin", &adpelorin::adin)
+      .op("adclose", &adpelorin::adclose)
+      .op("inestall", &adpelorin::inestall)
+      .field("emtiyaz", &adpelorin::emtiyaz)
+      .field("adrewardpelorin", &adpelorin::adrewardpelorin);
 }
 
 void RegisterControllerOperations(platform::TypeBuilder<gamemaneger>& type) {
@@ -52,8 +57,11 @@ void RegisterControllerOperations(platform::TypeBuilder<gamemaneger>& type) {
       .op("GetDataFromDataBase", &gamemaneger::GetDataFromDataBase)
       .op("setDataForBtns", &gamemaneger::setDataForBtns)
       .op("CreatGameObject", &gamemaneger::CreatGameObject)
-      .op("PlayStageEnterAnimation", &gamemaneger::PlayStageEnterAnimation)
-      .op("adpelorinShow", &gamemaneger::adpelorinShow);
+      .op("PlayStageEnterAnimation", &gamemaneger::StartStageEnterAnimation)
+      .op("GetHelp", &gamemaneger::GetHelp)
+      .op("adpelorinShow", &gamemaneger::adpelorinShow)
+      .op("sedaChakosh", &gamemaneger::sedaChakosh)
+      .op("tabligh", &gamemaneger::tabligh);
 }
 
 void RegisterControllerFields(platform::TypeBuilder<gamemaneger>& type) {

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <numbers>
 
 #include "ads/AdOrvel.h"
 #include "ads/banner.h"
+#include "menu/alarmAnim.h"
 #include "menu/animemtiyazStart.h"
 #include "menu/levelBtns.h"
 #include "menu/update.h"
@@ -112,7 +115,7 @@ void gamemaneger::startLevel() {
   hideTaggedKeys();
   buildGrid();
   GetState(GameState::InGame);
-  PlayStageEnterAnimation();
+  StartStageEnterAnimation();
 }
 
 void gamemaneger::takeChosenLevel(std::int32_t& chosen, int& copy, int& level) {
@@ -337,18 +340,19 @@ void gamemaneger::shafhaStart() {
 // ---------------------------------------------------------------- the win panel
 
 void gamemaneger::openWinPanel() {
-  platform::Component* panel = winPanelAnimation.get();
+  WinPanelAnimation* panel = winPanelAnimation.get();
   if (!panel) return;
   panel->gameObject().SetActive(true);
-  if (const platform::TypeInfo* type = panel->typeInfo())
-    if (const platform::Operation* open = type->findOperation("PlayAnimation"); open && !open->takesInt)
-      open->call(*panel, 0);
+  panel->PlayAnimation();
 }
 
 void gamemaneger::closeWinPanelThenGoOn() {
-  // Until the panel has its closing animation, it closes at once and play goes on.
-  winPanelAnimation->gameObject().SetActive(false);
-  GoToNextLevel();
+  // The next level is built once the panel has shrunk away and hidden; a controller
+  // gone by then (the scene left) builds nothing.
+  platform::Ref<gamemaneger> self = *this;
+  winPanelAnimation->CloseAnimation([self] {
+    if (gamemaneger* controller = self.get()) controller->GoToNextLevel();
+  });
 }
 
 // ---------------------------------------------------------------- level data and grid
@@ -451,15 +455,184 @@ void gamemaneger::CreatGameObject(int Get_i) {
 
 // ---------------------------------------------------------------- collaborators
 
-void gamemaneger::PlayStageEnterAnimation() {
+void gamemaneger::adpelorinShow() {
+  if (adpelorin* promotion = engine().FindObjectOfType<adpelorin>()) promotion->adin();
+}
+
+void gamemaneger::sedaChakosh() { play(chakoshaudio); }
+
+void gamemaneger::tabligh() { play(btnsClickPlay); }
+
+// ---------------------------------------------------------------- hints
+
+void gamemaneger::GetHelp() {
+  if (CurrenState == GameState::WinGame || isStageAnimating) return;
+  if (emtiyaz < kHintPrice) {
+    refuseHint();
+    return;
+  }
+  const std::vector<int> candidates = hintCandidates();
+  if (candidates.empty()) return;
+  play(helpaudio);
+  // The price comes off the balance itself, not off the frame's copy of it, so coins
+  // credited earlier in this frame are not lost; the copy follows at once.
+  emtiyazmanager::AddCoins(-kHintPrice);
+  emtiyaz = emtiyazmanager::emtiyaz;
+  const int r = engine().services().random->Range(0, static_cast<int>(candidates.size()));
+  revealCell(candidates[static_cast<std::size_t>(std::clamp(r, 0, static_cast<int>(candidates.size()) - 1))]);
+  // The player's letters in unrevealed cells stay, and their keys show again.
+  for (std::size_t i = 0; i < EnterBtns.size(); ++i)
+    if (platform::GameObject* key = EnterBtns[i].get(); key && !isRevealedByHelp[i]) key->SetActive(true);
+  if (num >= cellCount()) {
+    num = cellCount();
+    checkAnswer();
+  }
+}
+
+void gamemaneger::refuseHint() {
+  if (alarmAnim* alarm = engine().FindObjectOfType<alarmAnim>()) alarm->alarmAnimation();
+  adrewardpelorin = PrefsOf(*this).GetInt(PrefKeys::kAdpelorin);
+  if (adrewardpelorin == 0) Invoke("adpelorinShow", kPromotionAfterRefusedHint);
+}
+
+std::vector<int> gamemaneger::hintCandidates() const {
+  std::vector<int> candidates;
+  for (int i = 0; i < cellCount(); ++i)
+    if (!isRevealedByHelp[static_cast<std::size_t>(i)]) candidates.push_back(i);
+  return candidates;
+}
+
+void gamemaneger::revealCell(int cell) {
+  const auto i = static_cast<std::size_t>(cell);
+  if (GetAnswer[i] == 0) {
+    ++num;
+  } else if (platform::GameObject* key = EnterBtns[i].get()) {
+    key->SetActive(true);  // the player's letter is replaced
+    EnterBtns[i] = nullptr;
+  }
+  const char16_t ch = GetCorrectCharAtIndex(cell);
+  GetAnswer[i] = ch;
+  isRevealedByHelp[i] = true;
+  if (TxtBtn* box = cellAt(cell)) box->getCharHelp(ch);
+}
+
+char16_t gamemaneger::GetCorrectCharAtIndex(int globalIndex) const {
+  // A negative index names no letter, like one past the end.
+  if (globalIndex < 0) return u' ';
+  std::size_t before = 0;
+  const auto wanted = static_cast<std::size_t>(globalIndex);
+  for (const std::u16string& word : Answer) {
+    if (before + word.size() > wanted) return word[wanted - before];
+    before += word.size();
+  }
+  return u' ';
+}
+
+// ---------------------------------------------------------------- the entrance
+
+void gamemaneger::StartStageEnterAnimation() { StartCoroutine(PlayStageEnterAnimation()); }
+
+platform::Routine gamemaneger::PlayStageEnterAnimation() {
   isStageAnimating = true;
-  for (const auto& key : btnChar)
-    if (platform::GameObject* shown = key.get()) shown->SetActive(true);
+  platform::RoutineHandle step = StartCoroutine(AnimateQuestionImage());
+  co_await step;
+  step = StartCoroutine(AnimateAnswerCells());
+  co_await step;
+  step = StartCoroutine(AnimateLetterButtons());
+  co_await step;
+  step = StartCoroutine(AnimateBottomButtons());
+  co_await step;
   isStageAnimating = false;
 }
 
-void gamemaneger::adpelorinShow() {
-  if (adpelorin* promotion = engine().FindObjectOfType<adpelorin>()) promotion->adin();
+platform::Routine gamemaneger::AnimateQuestionImage() {
+  if (!ImgSoal) co_return;
+  platform::Ref<platform::Transform> node = ImgSoal->transform();
+  const platform::Vec3 rest = node->localScale();
+  node->setLocalScale({kPopStartScale, kPopStartScale, kPopStartScale});
+  double t = 0;
+  while (node) {
+    if (t >= kQuestionPop) {
+      node->setLocalScale(rest);
+      co_return;
+    }
+    t += engine().time().deltaTime;
+    const double u = std::clamp(t / kQuestionPop, 0.0, 1.0);
+    const double s = kPopStartScale + 0.25 * (1 - std::pow(1 - u, 3)) + 0.04 * std::sin(std::numbers::pi * u);
+    node->setLocalScale(rest * static_cast<float>(s));
+    co_await platform::NextFrame{};
+  }
+}
+
+platform::Routine gamemaneger::AnimateAnswerCells() {
+  // Indices, not iterators: a new level start may replace the cells while this waits.
+  for (std::size_t i = 0; i < AllText.size(); ++i) {
+    platform::GameObject* cell = AllText[i].get();
+    if (!cell) continue;
+    StartCoroutine(AnimateSingleCell(cell->transform()));
+    co_await platform::WaitForSeconds{answerCellDelay};
+  }
+  co_await platform::WaitForSeconds{kCellsPause};
+}
+
+platform::Routine gamemaneger::AnimateLetterButtons() {
+  if (btnChar.empty()) co_return;
+  for (std::size_t i = 0; i < btnChar.size(); ++i) {
+    platform::GameObject* key = btnChar[i].get();
+    if (!key) continue;
+    key->SetActive(true);
+    StartCoroutine(AnimateSingleLetter(key->transform()));
+    co_await platform::WaitForSeconds{letterButtonDelay};
+  }
+  co_await platform::WaitForSeconds{kLettersPause};
+}
+
+platform::Routine gamemaneger::AnimateBottomButtons() {
+  if (BottomButtons.empty()) co_return;
+  for (std::size_t i = 0; i < BottomButtons.size(); ++i) {
+    platform::GameObject* button = BottomButtons[i].get();
+    if (!button) continue;
+    StartCoroutine(AnimateSingleBottomButton(button->transform()));
+    co_await platform::WaitForSeconds{bottomButtonDelay};
+  }
+  co_await platform::WaitForSeconds{kBottomPause};
+}
+
+platform::Routine gamemaneger::AnimateSingleCell(platform::Ref<platform::Transform> target) {
+  return Rise(std::move(target), kCellRise, kCellDrop, true);
+}
+
+platform::Routine gamemaneger::AnimateSingleLetter(platform::Ref<platform::Transform> target) {
+  return Rise(std::move(target), kLetterRise, kLetterDrop, false);
+}
+
+platform::Routine gamemaneger::AnimateSingleBottomButton(platform::Ref<platform::Transform> target) {
+  return Rise(std::move(target), kBottomRise, kBottomDrop, false);
+}
+
+platform::Routine gamemaneger::Rise(platform::Ref<platform::Transform> target, double duration, float drop, bool cell) {
+  if (!target) co_return;
+  const platform::Vec3 rest = target->localPosition();
+  const platform::Vec3 from{rest.x, rest.y - drop, rest.z};
+  target->setLocalPosition(from);
+  if (cell) target->setLocalScale({kPopStartScale, kPopStartScale, kPopStartScale});
+  double t = 0;
+  while (target) {
+    if (t >= duration) {
+      target->setLocalPosition(rest);
+      if (cell) target->setLocalScale({1, 1, 1});
+      co_return;
+    }
+    t += engine().time().deltaTime;
+    const double u = std::clamp(t / duration, 0.0, 1.0);
+    const double e = std::clamp(1 - std::pow(1 - u, 3), 0.0, 1.0);
+    target->setLocalPosition(from + (rest - from) * static_cast<float>(e));
+    if (cell) {
+      const auto s = static_cast<float>(kPopStartScale + 0.25 * u + 0.12 * std::sin(std::numbers::pi * u));
+      target->setLocalScale({s, s, s});
+    }
+    co_await platform::NextFrame{};
+  }
 }
 
 // ---------------------------------------------------------------- helpers

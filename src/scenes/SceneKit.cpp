@@ -1,5 +1,7 @@
 #include "scenes/SceneKit.h"
 
+#include <algorithm>
+
 #include "platform/object/RectTransform.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Picture.h"
@@ -64,6 +66,17 @@ platform::Button& SceneKit::Button(const std::string& name, GameObject& parent, 
                                    platform::Color color, const std::string& caption, int fontSize) {
   GameObject& box = Box(name, parent, pos, size, color);
   if (!caption.empty()) Caption("Text", box, {0, 0}, size, caption, fontSize);
+  return box.AddComponent<platform::Button>();
+}
+
+platform::Button& SceneKit::IconButton(const std::string& name, GameObject& parent, Vec2 pos, Vec2 size,
+                                       platform::Color color, const std::string& icon, const std::string& caption,
+                                       int fontSize) {
+  GameObject& box = Box(name, parent, pos, size, color);
+  const float iconSize = std::min(size.y * 0.6f, 90.0f);
+  const float inset = iconSize + 40;
+  Emoji("Icon", box, {size.x / 2 - 20 - iconSize / 2, 0}, iconSize, icon);
+  Caption("Text", box, {-inset / 2, 0}, {size.x - inset - 20, size.y}, caption, fontSize);
   return box.AddComponent<platform::Button>();
 }
 

@@ -51,6 +51,10 @@ class SceneKit {
   platform::Button& Button(const std::string& name, platform::GameObject& parent, platform::Vec2 pos,
                            platform::Vec2 size, platform::Color color, const std::string& caption,
                            int fontSize = 48);
+  // A coloured button with an emoji at its right and a Persian caption beside it.
+  platform::Button& IconButton(const std::string& name, platform::GameObject& parent, platform::Vec2 pos,
+                               platform::Vec2 size, platform::Color color, const std::string& icon,
+                               const std::string& caption, int fontSize = 48);
   // A button showing an emoji on a coloured round box.
   platform::Button& EmojiButton(const std::string& name, platform::GameObject& parent, platform::Vec2 pos,
                                 float size, platform::Color color, const std::string& emoji);

@@ -59,15 +59,17 @@ void Categories(Menu& m) {
     float y;
     const char* caption;
     const char* operation;
+    const char* icon;
     platform::Ref<platform::RectTransform> MainMenuAnimation::*slot;
   };
   const Choice choices[] = {
-      {"Word", 250, "🖼️ تصویر به کلمه", "shoroo", &MainMenuAnimation::wordButton},
-      {"Combined", 70, "🧩 تصاویر ترکیبی", "modern", &MainMenuAnimation::combinedButton},
-      {"Proverb", -110, "📜 ضرب‌المثل", "zarbolmasal", &MainMenuAnimation::proverbButton},
+      {"Word", 250, "تصویر به کلمه", "shoroo", "🖼️", &MainMenuAnimation::wordButton},
+      {"Combined", 70, "تصاویر ترکیبی", "modern", "🧩", &MainMenuAnimation::combinedButton},
+      {"Proverb", -110, "ضرب‌المثل", "zarbolmasal", "📜", &MainMenuAnimation::proverbButton},
   };
   for (const Choice& c : choices) {
-    Button& b = m.kit.Button(c.name, m.canvas, {0, c.y}, {760, 150}, Palette::kPrimary, c.caption, Palette::kHeading);
+    Button& b = m.kit.IconButton(c.name, m.canvas, {0, c.y}, {760, 150}, Palette::kPrimary, c.icon, c.caption,
+                                 Palette::kHeading);
     SceneKit::Bind(b, m.controller, c.operation);
     SceneCommon::Bouncy(b);
     m.animation.*c.slot = b.gameObject().rectTransform();
@@ -75,8 +77,10 @@ void Categories(Menu& m) {
 }
 
 void DailyButtons(Menu& m) {
-  Button& mission = m.kit.Button("DailyMission", m.canvas, {200, -330}, {340, 140}, Palette::kGood, "🎯 مأموریت‌ها", Palette::kBody);
-  Button& reward = m.kit.Button("DailyReward", m.canvas, {-200, -330}, {340, 140}, Palette::kAccent, "🎁 جایزه روزانه", Palette::kBody);
+  Button& mission = m.kit.IconButton("DailyMission", m.canvas, {195, -330}, {370, 140}, Palette::kGood, "🎯",
+                                     "مأموریت‌ها", Palette::kBody);
+  Button& reward = m.kit.IconButton("DailyReward", m.canvas, {-195, -330}, {370, 140}, Palette::kAccent, "🎁",
+                                    "جایزه روزانه", Palette::kBody);
   Clicky(m, mission);
   Clicky(m, reward);
   m.animation.dailyMissionButton = mission.gameObject().rectTransform();
@@ -106,7 +110,7 @@ void Help(Menu& m, GameObject& panel) {
   animator.onTrigger("help2", platform::Animator::Show("Page", false));
   auto& helper = help.AddComponent<animhelpMenu>();
   SceneKit::Bind(m.kit.Button("Close", card, {0, -340}, {300, 120}, Palette::kPrimary, "باشه"), helper, "helpclose");
-  SceneKit::Bind(m.kit.Button("HelpButton", panel, {0, -250}, {560, 120}, Palette::kPrimary, "❓ راهنما"), helper, "helpClick");
+  SceneKit::Bind(m.kit.Button("HelpButton", panel, {0, -290}, {560, 120}, Palette::kPrimary, "راهنما"), helper, "helpClick");
   page.SetActive(false);
 }
 
@@ -132,9 +136,9 @@ void Settings(Menu& m) {
   SceneKit::Bind(*settings.btnMusicclick, settings, "sedaMusice");
   SceneKit::Bind(*settings.btnSoundclick, settings, "sedaSound");
   auto& links = card.AddComponent<rate>();
-  SceneKit::Bind(m.kit.Button("Rate", card, {0, 70}, {560, 110}, Palette::kAccent, "⭐ امتیاز به بازی"), links, "getRateToGame");
-  SceneKit::Bind(m.kit.Button("OtherApps", card, {0, -50}, {560, 110}, Palette::kPrimary, "📱 بازی‌های دیگر"), links, "barnamaha");
-  SceneKit::Bind(m.kit.Button("Update", card, {0, -170}, {560, 110}, Palette::kGood, "🔄 به‌روزرسانی"), links, "checkUpdat");
+  SceneKit::Bind(m.kit.Button("Rate", card, {0, 70}, {560, 110}, Palette::kAccent, "امتیاز به بازی"), links, "getRateToGame");
+  SceneKit::Bind(m.kit.Button("OtherApps", card, {0, -50}, {560, 110}, Palette::kPrimary, "بازی‌های دیگر"), links, "barnamaha");
+  SceneKit::Bind(m.kit.Button("Update", card, {0, -170}, {560, 110}, Palette::kGood, "به‌روزرسانی"), links, "checkUpdat");
   Help(m, card);
   Button& close = m.kit.EmojiButton("Close", card, {380, 490}, 100, Palette::kWarn, "✖️");
   SceneKit::Bind(close, m.animation, "CloseSettings");

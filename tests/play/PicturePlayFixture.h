@@ -22,12 +22,24 @@ class PicturePlayFixture : public EngineFixture {
     services.random()->Seed(7);
   }
 
-  // Builds the scene for the category and runs its first frame (the scene start).
+  // Builds the scene for the category, runs its first frame (the scene start) and then
+  // the level's entrance to its end, so keys and hints are taken.
   PictureScene& Build(const PictureSceneOptions& options = {}) {
+    BuildAndStart(options);
+    WaitForEntrance();
+    return scene;
+  }
+  // Builds the scene and runs only its first frame: the entrance has just begun.
+  PictureScene& BuildAndStart(const PictureSceneOptions& options = {}) {
     levelBtns::dastabandy = options.category;
     scene = BuildPictureScene(engine, options);
     engine.RunFrames(1);
     return scene;
+  }
+  // Runs frames until the level's entrance is over (at most 10 s of game time).
+  void WaitForEntrance() {
+    for (int frame = 0; frame < 600 && game().isStageAnimating; ++frame) engine.RunFrames(1);
+    ASSERT_FALSE(game().isStageAnimating) << "the entrance never ended";
   }
   gamemaneger& game() { return *scene.controller; }
 

@@ -59,7 +59,7 @@ class PicturePlayScriptTest : public ::testing::Test {
 
 TEST_F(PicturePlayScriptTest, APlayerSolvesALevelAfterAMistakeAndGoesOn) {
   const std::vector<json> d = Run(
-      "frames 1\n"
+      "wait 2\n"
       "dump\n"
       "type کتبا\n"
       "dump\n"

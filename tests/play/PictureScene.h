@@ -10,6 +10,9 @@
 
 #include "ads/AdOrvel.h"
 #include "ads/banner.h"
+#include "effects/WinPanelAnimation.h"
+#include "menu/alarmAnim.h"
+#include "menu/animads.h"
 #include "menu/animemtiyazStart.h"
 #include "menu/update.h"
 #include "missions/DailyMissionManager.h"
@@ -69,10 +72,13 @@ struct PictureSceneOptions {
   int rowCount = 3;
   std::vector<DataBase> table = PictureTable(1, 3);
   bool missionManager = false;
-  // update, animemtiyazStart and adpelorin, each with its animation controller.
+  // update, animemtiyazStart, adpelorin, the coin alarm and the coin-gain effect, each
+  // with its animation controller.
   bool collaborators = false;
-  // A panel object whose component stands for the win panel.
+  // The win panel with its six parts, its reward coin and the coin counter it flies to.
   bool winPanel = false;
+  // Buttons along the bottom of the screen that the entrance brings in.
+  int bottomButtons = 0;
   // The banner and interstitial placements.
   bool ads = false;
 };
@@ -87,6 +93,7 @@ struct PictureScene {
   platform::GameObject* burst = nullptr;
   platform::GameObject* help = nullptr;
   platform::GameObject* winPanel = nullptr;
+  std::vector<platform::GameObject*> bottom;
 };
 
 // The template world position of a cell: every cell's local x is this x plus its offset.
@@ -133,6 +140,7 @@ inline platform::GameObject& MakeAnimated(platform::Engine& e, platform::GameObj
   animator.addBool("update");
   animator.addInteger("do");
   animator.addTrigger("adin");
+  animator.addTrigger("adout");
   return o;
 }
 
@@ -140,6 +148,36 @@ inline void AddCollaborators(platform::Engine& e, platform::GameObject& canvas) 
   MakeAnimated(e, canvas, "Update").AddComponent<update>();
   MakeAnimated(e, canvas, "Notice").AddComponent<animemtiyazStart>();
   MakeAnimated(e, canvas, "Promotion").AddComponent<adpelorin>();
+  MakeAnimated(e, canvas, "Alarm").AddComponent<alarmAnim>();
+  MakeAnimated(e, canvas, "CoinGain").AddComponent<animads>();
+}
+
+// Resting places and authored scales of the win panel's parts.
+inline constexpr platform::Vec3 kPanelScale{1.1f, 1.1f, 1};
+inline constexpr platform::Vec3 kButtonScale{0.9f, 0.9f, 1};
+inline constexpr platform::Vec2 kRewardCoinAt{-120, -150};
+inline constexpr platform::Vec2 kCoinCounterAt{-400, 880};
+
+inline WinPanelAnimation& MakeWinPanel(platform::Engine& e, platform::GameObject& canvas) {
+  platform::GameObject& panel = UiObject(e, "WinPanel", &canvas, {0, 0}, {900, 1200});
+  auto& anim = panel.AddComponent<WinPanelAnimation>();
+  platform::GameObject& body = UiObject(e, "Body", &panel, {0, 0}, {900, 1200});
+  body.transform().setLocalScale(kPanelScale);
+  anim.mainPanel = body.transform();
+  anim.winTitle = UiObject(e, "Title", &panel, {0, 450}, {600, 120}).transform();
+  anim.imageAndPlus = UiObject(e, "Picture", &panel, {0, 150}, {400, 400}).transform();
+  anim.answerText = UiObject(e, "AnswerText", &panel, {0, -60}, {600, 100}).transform();
+  platform::GameObject& reward = UiObject(e, "Reward", &panel, {0, -150}, {300, 100});
+  anim.rewardArea = reward.transform();
+  platform::GameObject& coin = UiObject(e, "Coin", &reward, {-120, 0}, {60, 60});
+  coin.AddComponent<platform::Image>().setPicture(platform::Picture::File("coin.png"));
+  anim.rewardCoin = coin.transform();
+  platform::GameObject& next = UiObject(e, "Next", &panel, {0, -400}, {300, 120});
+  next.transform().setLocalScale(kButtonScale);
+  next.AddComponent<platform::Image>();
+  anim.nextButton = next.transform();
+  anim.coinTarget = UiObject(e, "CoinCounter", &canvas, kCoinCounterAt, {80, 80}).transform();
+  return anim;
 }
 
 }  // namespace detail
@@ -189,9 +227,21 @@ inline PictureScene BuildPictureScene(platform::Engine& e, const PictureSceneOpt
   c.wrongaudio = platform::AudioClip("wrong");
   c.winaudio = platform::AudioClip("win");
   c.btnsClickPlay = platform::AudioClip("button");
+  c.helpaudio = platform::AudioClip("help");
+  c.chakoshaudio = platform::AudioClip("hammer");
+  platform::GameObject& bottom = UiObject(e, "Bottom", scene.canvas, {0, -880}, {10, 10});
+  for (int b = 0; b < options.bottomButtons; ++b) {
+    platform::GameObject& button =
+        UiObject(e, "Button" + std::to_string(b), &bottom, {-300.0f + 300 * static_cast<float>(b), 0}, {200, 100});
+    button.AddComponent<platform::Image>();
+    button.AddComponent<platform::Button>();
+    scene.bottom.push_back(&button);
+    c.BottomButtons.emplace_back(button);
+  }
   if (options.winPanel) {
-    scene.winPanel = &UiObject(e, "WinPanel", scene.canvas, {0, 0}, {10, 10});
-    c.winPanelAnimation = scene.winPanel->AddComponent<platform::Image>();
+    WinPanelAnimation& panel = detail::MakeWinPanel(e, *scene.canvas);
+    scene.winPanel = &panel.gameObject();
+    c.winPanelAnimation = panel;
     scene.winPanel->SetActive(false);
   }
   return scene;

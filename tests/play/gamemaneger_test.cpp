@@ -26,8 +26,9 @@ class GamemanegerTest : public PicturePlayFixture {
     return Build(options);
   }
   float RowX(int r) { return scene.rows.at(static_cast<std::size_t>(r))->transform().localPosition().x; }
-  // Types the current level's answer.
+  // Types the current level's answer once its entrance is over.
   void Solve() {
+    WaitForEntrance();
     std::string letters;
     for (const auto& word : game().Answer) letters += platform::ToUtf8(word);
     ASSERT_TRUE(Type(letters)) << letters;
@@ -136,6 +137,7 @@ TEST_F(GamemanegerTest, KeysTakeTheLevelsLettersInSceneOrderAsFarAsBothGo) {
     const std::u16string before = u"uvwxyz";
     for (std::size_t i = 0; i < 6; ++i) scene.keys[i]->GetComponent<btns>()->SetCharacter(before[i]);
     engine.RunFrames(1);
+    WaitForEntrance();
     std::string shown;
     for (platform::GameObject* key : scene.keys) {
       shown += platform::ToUtf8(std::u16string(1, key->GetComponent<btns>()->Character));
@@ -550,6 +552,7 @@ TEST_F(GamemanegerTest, TheNextButtonWithoutAWinPanelStartsTheNextLevelAtOnce) {
   EXPECT_EQ(game().num, 0);
   EXPECT_FALSE(game().answerChecked);
   EXPECT_TRUE(game().btnhelp->interactable());
+  WaitForEntrance();
   EXPECT_EQ(ShownKeys(), 4);
   EXPECT_EQ(game().levelText->text(), "مرحله ۲");
   EXPECT_EQ(game().EnterBtns, std::vector<platform::Ref<platform::GameObject>>(4));
@@ -567,9 +570,15 @@ TEST_F(GamemanegerTest, TheNextButtonClosesTheWinPanelThenGoesOn) {
   Solve();
   EXPECT_TRUE(scene.winPanel->activeSelf());
   game().nextMarhala();
+  // The panel shrinks away for 0.3 s; the next level waits for it.
+  engine.RunFrames(17);
+  EXPECT_TRUE(scene.winPanel->activeSelf());
+  EXPECT_EQ(game().CurrenState, GameState::WinGame);
+  engine.RunFrames(2);
   EXPECT_FALSE(scene.winPanel->activeSelf());
   EXPECT_EQ(game().Level, 1);
   EXPECT_EQ(game().CurrenState, GameState::InGame);
+  EXPECT_EQ(game().shemareshClick, 2);
 }
 
 TEST_F(GamemanegerTest, TheTransitionCounterSpacesInterstitialsAndThePromotion) {

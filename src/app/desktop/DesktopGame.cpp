@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "app/desktop/KeyboardTaps.h"
+#include "platform/desktop/AdOverlayScreen.h"
+#include "platform/desktop/TestAdNetwork.h"
 #include "platform/sdl/AdOverlay.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlWindow.h"
@@ -18,7 +20,10 @@ constexpr Uint32 kFrameMs = 16;
 }  // namespace
 
 DesktopGame::DesktopGame(const SceneRegistrar& registerScenes, const DesktopPlaces& places)
-    : overlay_(std::make_unique<platform::sdl::AdOverlay>()) {
+    : overlay_(std::make_unique<platform::sdl::AdOverlay>()),
+      adScreen_(std::make_unique<platform::AdOverlayScreen>(*overlay_)) {
+  // Ads come from the test ad network, drawn over the game, until a real network is wired.
+  services_.ads = std::make_unique<platform::TestAdNetwork>(engine_, *adScreen_);
   FillDesktopServices(services_, engine_, places);
   engine_.setServices(&services_);
   registerScenes(engine_.scenes());

@@ -28,6 +28,10 @@ class SdlWindow;
 }  // namespace sdl
 }  // namespace platform
 
+namespace platform {
+class TestAdScreen;
+}  // namespace platform
+
 namespace kalameh::desktop {
 
 class DesktopGame {
@@ -57,8 +61,9 @@ class DesktopGame {
   void eraseLetter();
 
   platform::Engine engine_;
-  platform::Services services_;  // after the engine: it goes first
   std::unique_ptr<platform::sdl::AdOverlay> overlay_;
+  std::unique_ptr<platform::TestAdScreen> adScreen_;  // the test ad network draws through it
+  platform::Services services_;  // after the engine and the overlay: it goes first
   std::unique_ptr<platform::sdl::SdlWindow> window_;
   std::unique_ptr<platform::sdl::SdlInput> input_;
   std::function<void()> back_;

@@ -1,0 +1,31 @@
+#include "app/Assets.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <ostream>
+
+#include "scenes/LevelContent.h"
+#include "scenes/LevelTables.h"
+
+namespace kalameh {
+
+std::filesystem::path Assets::Folder() {
+  if (const char* dir = std::getenv("KALAMEH_ASSETS_DIR"); dir && *dir) return dir;
+  char* base = SDL_GetBasePath();
+  std::filesystem::path folder = base ? std::filesystem::path(base) / "assets" : std::filesystem::path("assets");
+  SDL_free(base);
+  return folder;
+}
+
+bool Assets::LoadLevelTables(std::ostream& err) {
+  try {
+    LevelTables::LoadAll(Folder() / "content");
+    return true;
+  } catch (const LevelContent::Error& e) {
+    err << "kalameh: the level tables cannot be used: " << e.what() << "\n";
+    return false;
+  }
+}
+
+}  // namespace kalameh

@@ -1,0 +1,116 @@
+#include "scenes/PlayScene.h"
+
+#include "ads/AdOrvel.h"
+#include "ads/VideoAd.h"
+#include "ads/banner.h"
+#include "effects/WinPanelAnimation.h"
+#include "missions/DailyMissionManager.h"
+#include "platform/object/RectTransform.h"
+#include "platform/ui/AudioClip.h"
+#include "play/btns.h"
+#include "play/gamemaneger.h"
+#include "scenes/LevelTables.h"
+#include "scenes/Palette.h"
+#include "scenes/PlayPanels.h"
+#include "scenes/SceneCommon.h"
+#include "scenes/SceneKit.h"
+
+namespace kalameh {
+
+namespace {
+
+using platform::GameObject;
+using platform::Vec2;
+
+// Where things stand, in layout units. The grid's rows are 80 apart, so the rise the
+// controller gives a grid of two or three rows (40, 80) centres it on its first row.
+constexpr Vec2 kQuestion{0, 470};
+constexpr float kQuestionSize = 500;
+constexpr Vec2 kGrid{0, 40};
+constexpr float kRowStep = 80;
+// The cell template's world x: with the row rule (cells 76 apart, 25 more after each
+// word, rows of 720 shifted by half their leftover) a row comes out centred on x = 0.
+constexpr Vec2 kCellTemplate{310, -1500};
+// The burst's copies run 76 apart leftward from here and 150 above it, over the win
+// panel's title.
+constexpr Vec2 kBurstTemplate{380, 460};
+constexpr float kBottomY = -700;
+
+void Sounds(gamemaneger& c) {
+  c.btnclickaudio = platform::AudioClip("click");
+  c.btncleneaudio = platform::AudioClip("clean");
+  c.wrongaudio = platform::AudioClip("wrong");
+  c.winaudio = platform::AudioClip("win");
+  c.chakoshaudio = platform::AudioClip("hammer");
+  c.btnsClickPlay = platform::AudioClip("click");
+  c.helpaudio = platform::AudioClip("hint");
+}
+
+void Question(SceneKit& kit, GameObject& canvas, gamemaneger& c) {
+  kit.Box("QuestionFrame", canvas, kQuestion, {kQuestionSize + 40, kQuestionSize + 40}, Palette::kPanelLight);
+  c.ImgSoal = kit.Emoji("Question", canvas, kQuestion, kQuestionSize, "").GetComponent<platform::Image>();
+}
+
+// The controller's object is the grid: its rows, cell template and burst template.
+gamemaneger& Controller(SceneKit& kit, GameObject& canvas) {
+  PlayPanels::Grid grid = PlayPanels::AnswerGrid(kit, canvas, kGrid, PlayScene::kRows, kRowStep);
+  gamemaneger& c = grid.grid->AddComponent<gamemaneger>();
+  for (platform::Transform* row : grid.rows) c.Rows.emplace_back(row);
+  c.pref_btn = PlayPanels::CellTemplate(kit, canvas, kCellTemplate);
+  c.pref_enfegar = PlayPanels::BurstTemplate(kit, canvas, kBurstTemplate);
+  return c;
+}
+
+// The placements and the mission manager, each on an object of its own that stays shown.
+void Services(platform::Engine& engine) {
+  engine.CreateObject("Banner").AddComponent<banner>();
+  engine.CreateObject("Interstitial").AddComponent<AdOrvel>();
+  engine.CreateObject("Missions").AddComponent<DailyMissionManager>();
+}
+
+void BottomRow(SceneKit& kit, GameObject& canvas, gamemaneger& c, platform::Component& settings) {
+  platform::Button& hint =
+      PlayPanels::BottomButton(kit, canvas, "Hint", {160, kBottomY}, Palette::kAccent, "💡", "۱۰");
+  SceneKit::Bind(hint, c, "GetHelp");
+  c.btnhelp = &hint;
+  platform::Button& gear = PlayPanels::BottomButton(kit, canvas, "Settings", {-160, kBottomY}, Palette::kPanel, "⚙️", "");
+  SceneKit::Bind(gear, settings, "settingClick");
+  SceneKit::Bind(gear, c, "tabligh");
+  c.BottomButtons = {hint.gameObject(), gear.gameObject()};
+}
+
+void WinPanel(SceneKit& kit, GameObject& canvas, gamemaneger& c, platform::Transform& coinTarget) {
+  PlayPanels::Win win = PlayPanels::WinPanel(kit, canvas, c, coinTarget);
+  SceneKit::Bind(*win.next, c, "nextMarhala");
+  c.winPanelAnimation = win.animation;
+  c.Imgjavab = win.picture;
+  c.AnswerBaranda = win.answer;
+  c.chakoshTedadText = win.hammers;
+}
+
+}  // namespace
+
+void PlayScene::Build(platform::Engine& engine, int category) {
+  SceneKit kit(engine);
+  GameObject& canvas = kit.Canvas("Canvas");
+  SceneCommon::Background(kit, canvas);
+  gamemaneger& c = Controller(kit, canvas);
+  c.DB = LevelTables::Pictures(category);
+  Sounds(c);
+  Question(kit, canvas, c);
+  PlayPanels::Keys keys;
+  keys.count = kKeys;
+  PlayPanels::LetterKeys(kit, canvas, keys, [](GameObject& key) { key.AddComponent<btns>(); });
+  PlayPanels::Top top = PlayPanels::TopBar(kit, canvas, c);
+  c.levelText = top.caption;
+  BottomRow(kit, canvas, c, PlayPanels::Settings(kit, canvas));
+  PlayPanels::AnswerOverlay(kit, canvas, "🎉 درست گفتی! 🎉");
+  WinPanel(kit, canvas, c, *top.coinIcon);
+  PlayPanels::Promotion(kit, canvas);
+  PlayPanels::UpdatePrompt(kit, canvas, c);
+  PlayPanels::MilestonePanel(kit, canvas, *top.freeCoins->GetComponent<VideoAd>());
+  Services(engine);
+  SceneCommon::Music(kit);
+}
+
+}  // namespace kalameh

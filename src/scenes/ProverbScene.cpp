@@ -1,0 +1,115 @@
+#include "scenes/ProverbScene.h"
+
+#include "ads/AdOrvel.h"
+#include "ads/VideoAd.h"
+#include "effects/WinPanelAnimation.h"
+#include "missions/DailyMissionManager.h"
+#include "play/animBaranda.h"
+#include "proverb/btns3.h"
+#include "proverb/gamemaneger3.h"
+#include "scenes/LevelTables.h"
+#include "scenes/Palette.h"
+#include "scenes/PlayPanels.h"
+#include "scenes/SceneCommon.h"
+#include "scenes/SceneKit.h"
+
+namespace kalameh {
+
+namespace {
+
+using platform::GameObject;
+using platform::Vec2;
+
+// Where things stand, in layout units. Rows 80 apart: the rise of a grid of two, three
+// or four rows (40, 80, 110) keeps it about its first row's place.
+constexpr Vec2 kQuestion{0, 560};
+constexpr float kQuestionSize = 380;
+constexpr Vec2 kGrid{0, 110};
+constexpr float kRowStep = 80;
+// The cell template's world x centres a row on x = 0 (see the picture scene).
+constexpr Vec2 kCellTemplate{310, -1500};
+// The burst runs over the win panel's title.
+constexpr Vec2 kBurstTemplate{380, 390};
+constexpr float kBottomY = -720;
+
+void Sounds(gamemaneger3& c) {
+  c.btnclickaudio = platform::AudioClip("click");
+  c.btncleneaudio = platform::AudioClip("clean");
+  c.wrongaudio = platform::AudioClip("wrong");
+  c.winaudio = platform::AudioClip("win");
+  c.chakoshaudio = platform::AudioClip("hammer");
+  c.btnsClickPlay = platform::AudioClip("click");
+  c.helpaudio = platform::AudioClip("hint");
+}
+
+gamemaneger3& Controller(SceneKit& kit, GameObject& canvas) {
+  PlayPanels::Grid grid = PlayPanels::AnswerGrid(kit, canvas, kGrid, ProverbScene::kRows, kRowStep);
+  gamemaneger3& c = grid.grid->AddComponent<gamemaneger3>();
+  for (platform::Transform* row : grid.rows) c.Rows.emplace_back(row);
+  c.pref_btn = PlayPanels::CellTemplate(kit, canvas, kCellTemplate);
+  c.pref_enfegar = PlayPanels::BurstTemplate(kit, canvas, kBurstTemplate);
+  return c;
+}
+
+void Question(SceneKit& kit, GameObject& canvas, gamemaneger3& c) {
+  kit.Box("QuestionFrame", canvas, kQuestion, {kQuestionSize + 40, kQuestionSize + 40}, Palette::kPanelLight);
+  c.ImgSoal = kit.Emoji("Question", canvas, kQuestion, kQuestionSize, "").GetComponent<platform::Image>();
+}
+
+void BottomRow(SceneKit& kit, GameObject& canvas, gamemaneger3& c, platform::Component& settings) {
+  platform::Button& hint = PlayPanels::BottomButton(kit, canvas, "Hint", {260, kBottomY}, Palette::kAccent, "💡", "۱۰");
+  SceneKit::Bind(hint, c, "GetHelp");
+  c.btnhelp = &hint;
+  platform::Button& reveal = PlayPanels::BottomButton(kit, canvas, "Reveal", {0, kBottomY}, Palette::kPrimary, "🔓", "۶۰");
+  SceneKit::Bind(reveal, c, "playHelpSound");
+  SceneKit::Bind(reveal, c, "helpjavab");
+  platform::Button& gear = PlayPanels::BottomButton(kit, canvas, "Settings", {-260, kBottomY}, Palette::kPanel, "⚙️", "");
+  SceneKit::Bind(gear, settings, "settingClick");
+  SceneKit::Bind(gear, c, "tabligh");
+  c.bottomButtons = {hint.gameObject().transform(), reveal.gameObject().transform(), gear.gameObject().transform()};
+}
+
+void WinPanel(SceneKit& kit, GameObject& canvas, gamemaneger3& c, platform::Transform& coinTarget,
+              animBaranda& overlay) {
+  PlayPanels::Win win = PlayPanels::WinPanel(kit, canvas, c, coinTarget);
+  SceneKit::Bind(*win.next, overlay, "marhalaNext");
+  c.winPanelAnimation = win.animation;
+  c.Imgjavab = win.picture;
+  c.AnswerBaranda = win.answer;
+  c.chakoshTedadText = win.hammers;
+}
+
+void Services(platform::Engine& engine) {
+  engine.CreateObject("Interstitial").AddComponent<AdOrvel>();
+  engine.CreateObject("Missions").AddComponent<DailyMissionManager>();
+}
+
+}  // namespace
+
+void ProverbScene::Build(platform::Engine& engine) {
+  SceneKit kit(engine);
+  GameObject& canvas = kit.Canvas("Canvas");
+  SceneCommon::Background(kit, canvas);
+  gamemaneger3& c = Controller(kit, canvas);
+  c.DB = LevelTables::Proverbs();
+  Sounds(c);
+  Question(kit, canvas, c);
+  PlayPanels::Keys keys;
+  keys.count = kKeys;
+  keys.size = 112;
+  keys.step = 124;
+  keys.topY = -170;
+  PlayPanels::LetterKeys(kit, canvas, keys, [](GameObject& key) { key.AddComponent<btns3>(); });
+  PlayPanels::Top top = PlayPanels::TopBar(kit, canvas, c);
+  c.levelText = top.caption;
+  BottomRow(kit, canvas, c, PlayPanels::Settings(kit, canvas));
+  GameObject& overlay = PlayPanels::AnswerOverlay(kit, canvas, "🎉 ضرب‌المثل کامل شد! 🎉");
+  WinPanel(kit, canvas, c, *top.coinIcon, *overlay.GetComponent<animBaranda>());
+  PlayPanels::Promotion(kit, canvas);
+  PlayPanels::UpdatePrompt(kit, canvas, c);
+  PlayPanels::MilestonePanel(kit, canvas, *top.freeCoins->GetComponent<VideoAd>());
+  Services(engine);
+  SceneCommon::Music(kit);
+}
+
+}  // namespace kalameh

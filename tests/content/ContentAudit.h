@@ -1,0 +1,155 @@
+#pragma once
+// ContentAudit: the checks a shipped level table must pass beyond what the game's loader
+// refuses: answers spelt in Persian letters and found in the Persian dictionary (or
+// allowed with a reason), the display text being the answer's words, glosses in English,
+// pictures of the right number of emoji that the emoji font can draw, and no answer or
+// picture twice. Every fault names the file, the record and what is wrong.
+
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "content/EmojiFont.h"
+#include "content/PersianDictionary.h"
+#include "platform/object/FieldJson.h"
+#include "scenes/LevelContent.h"
+
+namespace kalameh::test {
+
+// Answer words the dictionary lacks but that are right, each with the reason.
+using AllowList = std::map<std::string, std::string>;
+
+class ContentAudit {
+ public:
+  struct Rules {
+    std::size_t fewestEmoji = 1;  // emoji in one picture
+    std::size_t mostEmoji = 1;
+  };
+
+  ContentAudit(const PersianDictionary& dictionary, const EmojiFont& font, const AllowList& allowed)
+      : dictionary_(dictionary), font_(font), allowed_(allowed) {}
+
+  // content/allow-list.json: {"words": {"word": "why it is right", ...}}.
+  static AllowList LoadAllowList(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw std::runtime_error(file + " cannot be read");
+    nlohmann::json document = nlohmann::json::parse(in, nullptr, false);
+    if (!document.is_object() || !document.contains("words") || !document["words"].is_object())
+      throw std::runtime_error(file + ": must be an object whose \"words\" maps each word to its reason");
+    AllowList allowed;
+    for (auto& [word, reason] : document["words"].items()) {
+      if (!reason.is_string() || reason.get<std::string>().empty())
+        throw std::runtime_error(file + ": \"" + word + "\" needs a reason");
+      allowed[word] = reason.get<std::string>();
+    }
+    return allowed;
+  }
+
+  // The faults of one table; empty when it passes.
+  std::vector<std::string> audit(const std::string& file, const std::vector<LevelContent::Level>& levels,
+                                 const Rules& rules) {
+    std::vector<std::string> faults;
+    std::map<std::string, std::size_t> answers, pictures;
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+      const LevelContent::Level& level = levels[i];
+      std::string where = file + ": record " + std::to_string(i) + " (level " + std::to_string(i + 1) + "): ";
+      auto fault = [&](const std::string& what) { faults.push_back(where + what); };
+      std::string joined;
+      std::u16string letters;
+      for (const std::u16string& word : level.answer) {
+        std::string text = platform::ToUtf8(word);
+        joined += (joined.empty() ? "" : " ") + text;
+        letters += word;
+        for (char16_t c : word)
+          if (!IsPersianLetter(c))
+            fault("the answer word \"" + text + "\" holds " + CodeName(c) + ", which is no Persian letter");
+        if (!dictionary_.has(text) && !allowed_.count(text)) {
+          fault("the answer word \"" + text + "\" is not in the Persian dictionary nor in the allow-list");
+        } else {
+          used_.insert(text);
+        }
+      }
+      if (Squeezed(platform::ToUtf16(level.display)) != letters)
+        fault("the display \"" + level.display + "\" is not the answer's words \"" + joined + "\"");
+      for (char c : level.gloss)
+        if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) > 0x7E) {
+          fault("the gloss \"" + level.gloss + "\" is not plain English text");
+          break;
+        }
+      if (level.picture.kind() == platform::Picture::Kind::Emoji) {
+        for (char32_t c : font_.missing(level.picture.name()))
+          fault("the emoji font cannot draw " + CodeName(c) + " of the picture \"" + level.picture.name() + "\"");
+        std::size_t count = EmojiCount(level.picture.name());
+        if (count < rules.fewestEmoji || count > rules.mostEmoji)
+          fault("the picture \"" + level.picture.name() + "\" shows " + std::to_string(count) + " emoji, not " +
+                std::to_string(rules.fewestEmoji) +
+                (rules.mostEmoji == rules.fewestEmoji ? "" : " to " + std::to_string(rules.mostEmoji)));
+      }
+      if (auto [it, fresh] = answers.emplace(joined, i); !fresh)
+        fault("repeats the answer \"" + joined + "\" of record " + std::to_string(it->second));
+      if (auto [it, fresh] = pictures.emplace(level.picture.name(), i); !fresh)
+        fault("repeats the picture \"" + level.picture.name() + "\" of record " + std::to_string(it->second));
+    }
+    return faults;
+  }
+
+  // Allow-list entries that no audited answer needed: unused, or known to the dictionary.
+  std::vector<std::string> staleAllowed() const {
+    std::vector<std::string> stale;
+    for (const auto& [word, reason] : allowed_)
+      if (dictionary_.has(word) || !used_.count(word))
+        stale.push_back("allow-list: \"" + word + "\" is " +
+                        (dictionary_.has(word) ? "in the dictionary already" : "used by no answer"));
+    return stale;
+  }
+
+  // The 32 letters of the Persian alphabet, and alef with madda and the hamza forms
+  // that Persian spelling writes (آتش, پنگوئن).
+  static bool IsPersianLetter(char16_t c) {
+    static const std::u16string letters = u"ابپتثجچحخدذرزژسشصضطظعغفقکگلمنوهی" u"آءأؤئ";
+    return letters.find(c) != std::u16string::npos;
+  }
+
+  // How many emoji a sequence shows: joiners, selectors, skin tones, keycaps and tag
+  // letters belong to the emoji before them, and two regional indicators make one flag.
+  static std::size_t EmojiCount(const std::string& sequence) {
+    std::size_t count = 0;
+    bool joined = false, openFlag = false;
+    for (char32_t c : EmojiFont::CodePoints(sequence)) {
+      bool regional = c >= 0x1F1E6 && c <= 0x1F1FF;
+      bool extends = EmojiFont::IsGlue(c) || (c >= 0x1F3FB && c <= 0x1F3FF) || c == 0x20E3 ||
+                     (c >= 0xE0020 && c <= 0xE007F) || (regional && openFlag);
+      if (!extends && !joined) ++count;
+      openFlag = regional && !openFlag;
+      joined = c == 0x200D;
+    }
+    return count;
+  }
+
+ private:
+  static std::u16string Squeezed(const std::u16string& display) {
+    std::u16string out;
+    for (char16_t c : display)
+      if (c != u' ' && c != u'\u200C') out += c;
+    return out;
+  }
+
+  static std::string CodeName(char32_t c) {
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "U+%04X", static_cast<unsigned>(c));
+    return buffer;
+  }
+
+  const PersianDictionary& dictionary_;
+  const EmojiFont& font_;
+  const AllowList& allowed_;
+  std::set<std::string> used_;
+};
+
+}  // namespace kalameh::test

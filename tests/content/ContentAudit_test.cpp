@@ -1,0 +1,127 @@
+// The content audit on small tables: each kind of fault is found and named with the file
+// and the record, the allow-list lets a right word through, and emoji are counted as a
+// player sees them.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "content/ContentAudit.h"
+
+namespace kalameh::test {
+namespace {
+
+LevelContent::Level Record(std::vector<std::u16string> answer, std::string display, std::string picture,
+                           std::string gloss = "a test picture") {
+  return {std::move(answer), std::move(display), platform::Picture::Emoji(std::move(picture)), std::move(gloss), u""};
+}
+
+class ContentAuditTest : public ::testing::Test {
+ protected:
+  static const EmojiFont& Font() {
+    static EmojiFont font;
+    return font;
+  }
+  PersianDictionary dictionary = PersianDictionary::Of({"سیب", "گربه", "کیک", "تولد"});
+  AllowList allowed{{"پنگوئن", "a loanword the dictionary lacks"}};
+};
+
+TEST_F(ContentAuditTest, AGoodTableHasNoFault) {
+  ContentAudit audit(dictionary, Font(), allowed);
+  std::vector<LevelContent::Level> levels{Record({u"سیب"}, "سیب", "🍎"), Record({u"کیک", u"تولد"}, "کیک تولد", "🎂"),
+                                          Record({u"پنگوئن"}, "پنگوئن", "🐧")};
+  EXPECT_EQ(audit.audit("picture.json", levels, {}), std::vector<std::string>{});
+  EXPECT_EQ(audit.staleAllowed(), std::vector<std::string>{});
+}
+
+struct Fault {
+  const char* name;
+  LevelContent::Level record;
+  const char* message;  // a part of the fault's text
+};
+
+class ContentAuditFaultTest : public ContentAuditTest, public ::testing::WithParamInterface<Fault> {};
+
+TEST_P(ContentAuditFaultTest, IsFoundNamingTheFileTheRecordAndTheFault) {
+  ContentAudit audit(dictionary, Font(), allowed);
+  std::vector<LevelContent::Level> levels{Record({u"سیب"}, "سیب", "🍎"), GetParam().record};
+  std::vector<std::string> faults = audit.audit("picture.json", levels, {});
+  ASSERT_EQ(faults.size(), 1u) << ::testing::PrintToString(faults);
+  EXPECT_NE(faults[0].find("picture.json: record 1 (level 2): "), std::string::npos) << faults[0];
+  EXPECT_NE(faults[0].find(GetParam().message), std::string::npos) << faults[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, ContentAuditFaultTest,
+    ::testing::Values(
+        Fault{"ArabicYeh", Record({u"گربه"}, "گربه", "🐱"), ""},  // replaced below: a control that must pass is useless
+        Fault{"ArabicLetterForm", Record({u"\u06A9\u064A\u06A9"}, "\u06A9\u064A\u06A9", "🍰"), "U+064A, which is no Persian letter"},
+        Fault{"UnknownWord", Record({u"گربا"}, "گربا", "🐱"), "\"گربا\" is not in the Persian dictionary nor in the allow-list"},
+        Fault{"DisplayOtherThanTheAnswer", Record({u"گربه"}, "گرپه", "🐱"), "is not the answer's words"},
+        Fault{"GlossNotInEnglish", Record({u"گربه"}, "گربه", "🐱", "گربه"), "is not plain English text"},
+        Fault{"EmojiTheFontLacks", Record({u"گربه"}, "گربه", "\uE000"), "cannot draw U+E000"},
+        Fault{"TwoEmojiForOnePicture", Record({u"گربه"}, "گربه", "🐱🏠"), "shows 2 emoji, not 1"},
+        Fault{"RepeatedAnswer", Record({u"سیب"}, "سیب", "🍏"), "repeats the answer \"سیب\" of record 0"},
+        Fault{"RepeatedPicture", Record({u"گربه"}, "گربه", "🍎"), "repeats the picture \"🍎\" of record 0"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ContentAuditTest, CombinedPicturesTakeTwoToFourEmoji) {
+  ContentAudit audit(dictionary, Font(), allowed);
+  ContentAudit::Rules combined{2, 4};
+  EXPECT_TRUE(audit.audit("combined.json", {Record({u"کیک"}, "کیک", "🍰🎂")}, combined).empty());
+  EXPECT_TRUE(audit.audit("combined.json", {Record({u"کیک"}, "کیک", "🍰🎂🎈🎁")}, combined).empty());
+  for (const char* picture : {"🍰", "🍰🎂🎈🎁🕯️"}) {
+    auto faults = audit.audit("combined.json", {Record({u"کیک"}, "کیک", picture)}, combined);
+    ASSERT_EQ(faults.size(), 1u) << picture;
+    EXPECT_NE(faults[0].find("not 2 to 4"), std::string::npos) << faults[0];
+  }
+}
+
+TEST_F(ContentAuditTest, AnAllowListEntryNoAnswerNeedsIsStale) {
+  AllowList extra{{"پنگوئن", "a loanword"}, {"سیب", "already known"}, {"نهنگ", "never used"}};
+  ContentAudit audit(dictionary, Font(), extra);
+  audit.audit("picture.json", {Record({u"پنگوئن"}, "پنگوئن", "🐧"), Record({u"سیب"}, "سیب", "🍎")}, {});
+  EXPECT_EQ(audit.staleAllowed(), (std::vector<std::string>{"allow-list: \"سیب\" is in the dictionary already",
+                                                            "allow-list: \"نهنگ\" is used by no answer"}));
+}
+
+TEST(AllowListTest, AnEntryWithoutAReasonIsRefused) {
+  auto file = std::filesystem::temp_directory_path() / "kalameh-allow-list-test.json";
+  for (const char* text : {R"({"words": {"پنگوئن": ""}})", R"({"words": ["پنگوئن"]})", "not json"}) {
+    std::ofstream(file) << text;
+    EXPECT_THROW(ContentAudit::LoadAllowList(file.string()), std::runtime_error) << text;
+  }
+  std::ofstream(file) << R"({"words": {"پنگوئن": "a loanword"}})";
+  EXPECT_EQ(ContentAudit::LoadAllowList(file.string()), (AllowList{{"پنگوئن", "a loanword"}}));
+  std::filesystem::remove(file);
+}
+
+TEST(EmojiCountTest, CountsWhatAPlayerSeesAsOneEmoji) {
+  struct Case {
+    const char* sequence;
+    std::size_t count;
+  };
+  for (const Case& c : {Case{"🍎", 1}, Case{"☀️", 1}, Case{"👨‍🍳", 1}, Case{"🐦‍⬛", 1}, Case{"🏴‍☠️", 1},
+                        Case{"👍🏽", 1}, Case{"1️⃣", 1}, Case{"🇮🇷", 1}, Case{"🇮🇷🇫🇷", 2},
+                        Case{"🌹🏠", 2}, Case{"☀️🕶️", 2}, Case{"👨‍🍳🏠", 2}, Case{"🐟🍎🪙🌱", 4}})
+    EXPECT_EQ(ContentAudit::EmojiCount(c.sequence), c.count) << c.sequence;
+}
+
+TEST(EmojiFontTest, NamesOnlyTheCodePointsItCannotDraw) {
+  EmojiFont font;
+  EXPECT_TRUE(font.missing("👨‍🍳").empty());
+  EXPECT_TRUE(font.missing("☀️").empty());
+  EXPECT_EQ(font.missing("🍎\uE000🏠"), std::vector<char32_t>{0xE000});
+  EXPECT_EQ(font.missing("\xF0\x9F"), std::vector<char32_t>{0xFFFD});  // a cut UTF-8 sequence
+}
+
+TEST(PersianDictionaryTest, KnowsEverydayWordsAndNotMadeUpOnes) {
+  PersianDictionary dictionary = PersianDictionary::Load();
+  EXPECT_GT(dictionary.size(), 100000u);
+  for (const char* word : {"سیب", "گربه", "خورشید", "کتابخانه"}) EXPECT_TRUE(dictionary.has(word)) << word;
+  for (const char* word : {"گربا", "سیبب", "\u0643\u062A\u0627\u0628"}) EXPECT_FALSE(dictionary.has(word)) << word;
+}
+
+}  // namespace
+}  // namespace kalameh::test
