@@ -14,7 +14,6 @@
 #include "missions/DailyMissionManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/object/Engine.h"
-#include "platform/object/TypeInfo.h"
 #include "platform/services/Services.h"
 #include "play/AnswerGridLayout.h"
 #include "play/PlayTexts.h"
@@ -97,6 +96,7 @@ void gamemaneger::GetStateByNumber(int Get) {
 }
 
 void gamemaneger::startLevel() {
+  settleEntrance();
   answerChecked = false;
   isStageAnimating = false;
   if (dastaBandy == 1) {
@@ -530,7 +530,36 @@ char16_t gamemaneger::GetCorrectCharAtIndex(int globalIndex) const {
 
 // ---------------------------------------------------------------- the entrance
 
-void gamemaneger::StartStageEnterAnimation() { StartCoroutine(PlayStageEnterAnimation()); }
+void gamemaneger::StartStageEnterAnimation() {
+  settleEntrance();
+  entrance_ = StartCoroutine(PlayStageEnterAnimation());
+}
+
+void gamemaneger::settleEntrance() {
+  const bool sequenceRunning = IsCoroutineRunning(entrance_);
+  if (!sequenceRunning && entranceMoves_.empty()) return;
+  // The controller runs no routine but the entrance's.
+  StopAllCoroutines();
+  entrance_ = {};
+  if (sequenceRunning)
+    for (const auto& key : btnChar)
+      if (platform::GameObject* shown = key.get()) shown->SetActive(true);
+  for (const EntranceMove& move : entranceMoves_) {
+    if (platform::Transform* t = move.target.get()) {
+      t->setLocalPosition(move.restPosition);
+      t->setLocalScale(move.restScale);
+    }
+  }
+  entranceMoves_.clear();
+}
+
+void gamemaneger::beginMove(platform::Transform& target, platform::Vec3 restPosition, platform::Vec3 restScale) {
+  entranceMoves_.push_back({target, restPosition, restScale});
+}
+
+void gamemaneger::endMove(const platform::Transform& target) {
+  std::erase_if(entranceMoves_, [&](const EntranceMove& m) { return m.target.get() == &target || !m.target; });
+}
 
 platform::Routine gamemaneger::PlayStageEnterAnimation() {
   isStageAnimating = true;
@@ -549,11 +578,13 @@ platform::Routine gamemaneger::AnimateQuestionImage() {
   if (!ImgSoal) co_return;
   platform::Ref<platform::Transform> node = ImgSoal->transform();
   const platform::Vec3 rest = node->localScale();
+  beginMove(*node, node->localPosition(), rest);
   node->setLocalScale({kPopStartScale, kPopStartScale, kPopStartScale});
   double t = 0;
   while (node) {
     if (t >= kQuestionPop) {
       node->setLocalScale(rest);
+      endMove(*node);
       co_return;
     }
     t += engine().time().deltaTime;
@@ -614,6 +645,7 @@ platform::Routine gamemaneger::Rise(platform::Ref<platform::Transform> target, d
   if (!target) co_return;
   const platform::Vec3 rest = target->localPosition();
   const platform::Vec3 from{rest.x, rest.y - drop, rest.z};
+  beginMove(*target, rest, cell ? platform::Vec3{1, 1, 1} : target->localScale());
   target->setLocalPosition(from);
   if (cell) target->setLocalScale({kPopStartScale, kPopStartScale, kPopStartScale});
   double t = 0;
@@ -621,6 +653,7 @@ platform::Routine gamemaneger::Rise(platform::Ref<platform::Transform> target, d
     if (t >= duration) {
       target->setLocalPosition(rest);
       if (cell) target->setLocalScale({1, 1, 1});
+      endMove(*target);
       co_return;
     }
     t += engine().time().deltaTime;

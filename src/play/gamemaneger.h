@@ -203,10 +203,11 @@ class gamemaneger : public platform::Behaviour {
   // The whole sequence: the question picture, the cells, the keys (which it shows one
   // by one), the bottom buttons. isStageAnimating is true from the call (the body runs
   // at once to its first wait) until the last group's pause is over. Started at the end
-  // of every level start; nothing but the end of the scene stops it.
+  // of every level start; only the end of the scene or the next level start ends it
+  // early. Rises started last run on after the sequence has ended.
   platform::Routine PlayStageEnterAnimation();
   // Starts PlayStageEnterAnimation; the level start, scene bindings and scripted calls
-  // use this.
+  // use this. An entrance still running is brought to its end first (see below).
   void StartStageEnterAnimation();
   platform::Routine AnimateQuestionImage();
   platform::Routine AnimateAnswerCells();
@@ -247,6 +248,21 @@ class gamemaneger : public platform::Behaviour {
   void warnIfTableShort(int fullCap);
   bool milestoneAhead() const;
   platform::Routine Rise(platform::Ref<platform::Transform> target, double duration, float drop, bool cell);
+  // Something the entrance is moving, and where it comes to rest.
+  struct EntranceMove {
+    platform::Ref<platform::Transform> target;
+    platform::Vec3 restPosition;
+    platform::Vec3 restScale;
+  };
+  std::vector<EntranceMove> entranceMoves_;  // what the entrance is moving now
+  platform::RoutineHandle entrance_;           // the running sequence, if any
+  void beginMove(platform::Transform& target, platform::Vec3 restPosition, platform::Vec3 restScale);
+  void endMove(const platform::Transform& target);
+  // A level started again while its entrance runs would find only the keys shown so far
+  // and take a key caught half way for its resting place: the running entrance is
+  // stopped at once, every key it was to show is shown and everything it was moving
+  // is put at its resting place.
+  void settleEntrance();
   void refuseHint();
   std::vector<int> hintCandidates() const;
   void revealCell(int cell);

@@ -359,13 +359,10 @@ void gamemaneger3::EnterWinState() {
 }
 
 void gamemaneger3::ShowWinPanel() {
-  platform::Component* panel = winPanelAnimation.get();
+  WinPanelAnimation* panel = winPanelAnimation.get();
   if (!panel) return;
   panel->gameObject().SetActive(true);
-  // WinPanelAnimation::PlayAnimation, reached through its registered operation.
-  if (const platform::TypeInfo* info = panel->typeInfo())
-    if (const platform::Operation* play = info->findOperation("PlayAnimation"); play && !play->takesInt)
-      play->call(*panel, 0);
+  panel->PlayAnimation();
 }
 
 void gamemaneger3::ShowEnteredKeysAgain() {
@@ -417,11 +414,12 @@ void gamemaneger3::nextMarhala() {
 }
 
 void gamemaneger3::CloseWinPanelThenGoOn() {
-  // With the win panel component this becomes one call:
-  //   panel.CloseAnimation([self = Ref<gamemaneger3>(this)] { if (self) self->GoToNextLevel(); });
-  // until then the panel is hidden at once and the next level follows.
-  if (platform::Component* panel = winPanelAnimation.get()) panel->gameObject().SetActive(false);
-  GoToNextLevel();
+  // The next level is built once the panel has shrunk away and hidden; a controller
+  // gone by then (the scene left) builds nothing.
+  platform::Ref<gamemaneger3> self = *this;
+  winPanelAnimation->CloseAnimation([self] {
+    if (gamemaneger3* controller = self.get()) controller->GoToNextLevel();
+  });
 }
 
 void gamemaneger3::GoToNextLevel() {

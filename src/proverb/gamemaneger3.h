@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "platform/object/Vec.h"
+#include "effects/WinPanelAnimation.h"
 #include "platform/routine/Behaviour.h"
 #include "platform/ui/AudioClip.h"
 #include "platform/ui/AudioSource.h"
@@ -83,7 +84,7 @@ class gamemaneger3 : public platform::Behaviour {
   platform::Ref<platform::Button> btnhelp;          // the hint button
   // The win panel. Until the win panel component exists this names any component on
   // the panel's object; its registered operation "PlayAnimation" is called when shown.
-  platform::Ref<platform::Component> winPanelAnimation;
+  platform::Ref<WinPanelAnimation> winPanelAnimation;
   platform::AudioClip btnclickaudio, btncleneaudio, wrongaudio, winaudio;
   platform::AudioClip chakoshaudio, btnsClickPlay, helpaudio;
   platform::Ref<platform::AudioSource> AudioSource_;  // "_AudioSource": this object's own

@@ -2,6 +2,8 @@
 
 #include "platform/object/SceneManager.h"
 #include "scenes/LevelScene.h"
+#include "scenes/PlayScene.h"
+#include "scenes/ProverbScene.h"
 #include "scenes/StartScene.h"
 
 namespace kalameh {
@@ -11,6 +13,9 @@ void RegisterGameScenes(platform::SceneManager& scenes) {
   scenes.registerScene("level", [](platform::Engine& e) { LevelScene::Build(e, 1); });
   scenes.registerScene("level2", [](platform::Engine& e) { LevelScene::Build(e, 2); });
   scenes.registerScene("level3", [](platform::Engine& e) { LevelScene::Build(e, 3); });
+  scenes.registerScene("game", [](platform::Engine& e) { PlayScene::Build(e, 1); });
+  scenes.registerScene("game2", [](platform::Engine& e) { PlayScene::Build(e, 2); });
+  scenes.registerScene("game3", &ProverbScene::Build);
 }
 
 }  // namespace kalameh

@@ -1,11 +1,13 @@
 #include "scenes/LevelScene.h"
 
+#include "effects/SetAllButtonTextWhite.h"
 #include "menu/LevelPageAnimation.h"
 #include "menu/SweepContoroller.h"
 #include "menu/levelBtns.h"
 #include "platform/object/RectTransform.h"
 #include "platform/ui/Image.h"
 #include "play/ToPersianNumber.h"
+#include "scenes/PageCaption.h"
 #include "scenes/Palette.h"
 #include "scenes/SceneCommon.h"
 #include "scenes/SceneKit.h"
@@ -19,28 +21,35 @@ using platform::GameObject;
 using platform::Vec2;
 
 constexpr int kColumns = 3;
-constexpr int kRows = 7;
 constexpr float kPageWidth = 1080;
-const Vec2 kButtonSize{260, 190};
+constexpr float kTile = 200;
+constexpr float kColumnStep = 300;
+constexpr float kRowStep = 215;
+constexpr float kTopRow = 645;
 
 // A page's button k (0..20), right to left, top row first, as Persian is read.
 Vec2 SlotOf(int k) {
   int row = k / kColumns, column = k % kColumns;
-  return {300.0f - 300.0f * column, 690.0f - 225.0f * row};
+  return {kColumnStep - kColumnStep * column, kTopRow - kRowStep * row};
 }
 
+// An open level is a blue tile; the page controller puts the lock picture in its place
+// on the levels still closed. Both are pictures drawn untinted, and the number sits on
+// a dark plate, so it reads on either.
 GameObject& LevelButton(SceneKit& kit, GameObject& page, int index) {
-  platform::Button& button =
-      kit.Button("Level " + std::to_string(index + 1), page, SlotOf(index % SweepContoroller::kButtonsPerPage),
-                 kButtonSize, Palette::kPrimary, "");
-  kit.Label("Number", button.gameObject(), {0, -50}, {240, 80}, ToPersianNumber(index + 1), Palette::kBody);
+  platform::Button& button = kit.Button("Level " + std::to_string(index + 1), page,
+                                        SlotOf(index % SweepContoroller::kButtonsPerPage), {kTile, kTile},
+                                        platform::Color::White(), "");
+  button.gameObject().GetComponent<platform::Image>()->setPicture(platform::Picture::Emoji("🟦"));
+  GameObject& plate = kit.Box("Plate", button.gameObject(), {0, -50}, {112, 66}, {0, 0, 0, 0.4f});
+  kit.Label("Number", plate, {0, 0}, {108, 62}, ToPersianNumber(index + 1), Palette::kBody);
   button.gameObject().AddComponent<levelBtns>().Id = index + 1;
   SceneCommon::Bouncy(button);
   return button.gameObject();
 }
 
 void Pages(SceneKit& kit, GameObject& canvas, const LevelScene::Category& c, SweepContoroller& sweep) {
-  GameObject& pages = kit.Group("Pages", canvas, {0, -60}, {kPageWidth, 1600});
+  GameObject& pages = kit.Group("Pages", canvas, {0, 0}, {kPageWidth, 1600});
   sweep.levelpagesRect = pages.rectTransform();
   for (int p = 0; p < c.pages; ++p) {
     // Later pages lie to the left: turning a page slides the container to the right.
@@ -62,6 +71,11 @@ void Controls(SceneKit& kit, GameObject& canvas, SweepContoroller& sweep) {
   link.scene = "start";
   SceneKit::Bind(back, link, "Load");
   for (platform::Button* b : {&next, &previous, &back}) SceneCommon::Bouncy(*b);
+  // Between the controls: which page is on view, of how many.
+  kit.Caption("Page", canvas, {0, -850}, {500, 100}, "", Palette::kBody)
+      .gameObject()
+      .AddComponent<PageCaption>()
+      .pages = &sweep;
 }
 
 }  // namespace
@@ -81,6 +95,8 @@ void LevelScene::Build(platform::Engine& engine, int category) {
   SceneCommon::Background(kit, canvas);
   GameObject& controller = kit.Group("Levels", canvas, {0, 0});
   auto& sweep = controller.AddComponent<SweepContoroller>();
+  // The level numbers and the coin amount are the page's plain texts: one white look.
+  controller.AddComponent<SetAllButtonTextWhite>().fontSize = Palette::kBody;
   sweep.imgluck = platform::Picture::Emoji("🔒");
   sweep.maxpage = c.pages;
   sweep.pagestep = {kPageWidth, 0, 0};

@@ -1,7 +1,7 @@
 #pragma once
 // LevelScene: the builder of the level pages "level", "level2" and "level3" — pages of
 // 21 level buttons (7 rows of 3) sliding in one container, a page controller, next and
-// previous controls and the way back to the menu.
+// previous controls with the "page k of n" line between them, and the way back to the menu.
 
 #include <string>
 

@@ -81,25 +81,33 @@ Animator::Clip Shake(std::string path) {
   };
 }
 
-// A punch of the animator's own object, then a coin sound when it has a player.
-Animator::Clip Punch(float amount, const char* sound = nullptr) {
-  return [amount, sound](Animator& a) {
+// A punch of the animator's own object (the coin counter's alarm), from its rest scale.
+Animator::Clip Punch(float amount) {
+  return [amount](Animator& a) {
     platform::Transform& t = a.gameObject().transform();
     TweenManager& tweens = TweenManager::of(a);
     tweens.Kill(t);
     t.setLocalScale({1, 1, 1});
     tweens.PunchScale(t, {amount, amount, 0}, 0.45, 8, 0.6f);
-    if (sound)
-      if (auto* player = a.gameObject().GetComponent<platform::AudioSource>()) player->PlayOneShot(platform::AudioClip(sound));
+  };
+}
+
+// A one-shot on the animator's own sound player.
+Animator::Clip Sound(const char* clip) {
+  return [clip](Animator& a) {
+    if (auto* player = a.gameObject().GetComponent<platform::AudioSource>()) player->PlayOneShot(platform::AudioClip(clip));
   };
 }
 
 // --- shapes ---
 
-GameObject& Card(SceneKit& kit, GameObject& panel, Vec2 size, const std::string& title) {
+// A modal card on its backdrop: a title and, when given, an emoji badge on its top edge
+// (captions draw letters only, so pictures stand apart from the text).
+GameObject& Card(SceneKit& kit, GameObject& panel, Vec2 size, const std::string& title, const std::string& badge = "") {
   kit.Backdrop(panel, Palette::kBackdrop);
   GameObject& card = kit.Box("Card", panel, {0, 0}, size, Palette::kPanel);
-  kit.Caption("Title", card, {0, size.y / 2 - 90}, {size.x - 80, 110}, title, Palette::kHeading, Palette::kAccent);
+  if (!badge.empty()) kit.Emoji("Badge", card, {0, size.y / 2}, 130, badge);
+  kit.Caption("Title", card, {0, size.y / 2 - 130}, {size.x - 80, 110}, title, Palette::kHeading, Palette::kAccent);
   return card;
 }
 
@@ -128,14 +136,13 @@ GameObject& NoticeLayer(SceneKit& kit, GameObject& canvas, const std::string& na
 animinternet& CoinNotices(SceneKit& kit, GameObject& canvas) {
   GameObject& gain = NoticeLayer(kit, canvas, "CoinGain");
   GameObject& plus = kit.Box("Notice", gain, {-380, 740}, {250, 100}, Palette::kGood);
-  kit.Label("Text", plus, {0, 0}, {240, 90}, "+۱۰ 🪙", Palette::kBody);
+  kit.Label("Text", plus, {-30, 0}, {150, 90}, "+۱۰", Palette::kBody);
+  kit.Emoji("Coin", plus, {70, 0}, 64, "🪙");
   plus.transform().setLocalScale({0, 0, 0});
   gain.AddComponent<platform::AudioSource>();
   auto& gainAnimator = gain.AddComponent<Animator>();
   gainAnimator.onState("animads", Notice("Notice", 1.0));
-  gainAnimator.onState("animads", [](Animator& a) {
-    if (auto* player = a.gameObject().GetComponent<platform::AudioSource>()) player->PlayOneShot(platform::AudioClip("coin"));
-  });
+  gainAnimator.onState("animads", Sound("coin"));
   gain.AddComponent<animads>();
 
   GameObject& closed = NoticeLayer(kit, canvas, "VideoClosed");
@@ -144,7 +151,7 @@ animinternet& CoinNotices(SceneKit& kit, GameObject& canvas) {
   closed.AddComponent<animCloseAds>();
 
   GameObject& offline = NoticeLayer(kit, canvas, "Offline");
-  NoticeBox(kit, offline, {0, -60}, "📶 ویدیو در راه است؛ اینترنت را روشن نگه دار.", Palette::kPrimary);
+  NoticeBox(kit, offline, {0, -60}, "ویدیو در راه است؛ اینترنت را روشن نگه دار.", Palette::kPrimary);
   offline.AddComponent<Animator>().onState("internet", Notice("Notice", 1.6));
   return offline.AddComponent<animinternet>();
 }
@@ -252,7 +259,9 @@ PlayPanels::Win PlayPanels::WinPanel(SceneKit& kit, GameObject& canvas, platform
   kit.Backdrop(panel, Palette::kBackdrop);
   GameObject& card = kit.Box("Card", panel, {0, 20}, {900, 1160}, Palette::kPanel);
   GameObject& title = kit.Group("Title", card, {0, 470}, {800, 130});
-  kit.Caption("Text", title, {0, 0}, {800, 130}, "🎉 آفرین!", Palette::kTitle, Palette::kAccent);
+  kit.Caption("Text", title, {0, 0}, {420, 130}, "آفرین!", Palette::kTitle, Palette::kAccent);
+  kit.Emoji("Left", title, {-250, 0}, 100, "🎉");
+  kit.Emoji("Right", title, {250, 0}, 100, "🎉");
   GameObject& pictureGroup = kit.Group("Answer", card, {0, 200}, {340, 340});
   kit.Box("Frame", pictureGroup, {0, 0}, {340, 340}, Palette::kPanelLight);
   win.picture = kit.Emoji("Picture", pictureGroup, {0, 0}, 280, "").GetComponent<platform::Image>();
@@ -281,9 +290,12 @@ PlayPanels::Win PlayPanels::WinPanel(SceneKit& kit, GameObject& canvas, platform
 
 GameObject& PlayPanels::AnswerOverlay(SceneKit& kit, GameObject& canvas, const std::string& text) {
   GameObject& holder = Layer(kit, canvas, "AnswerOverlay", kOverlayOrder);
-  constexpr Vec2 kIn{0, 800}, kOut{0, 1150};
+  // In: between the top bar and the win panel's card; out: above the screen.
+  constexpr Vec2 kIn{0, 700}, kOut{0, 1150};
   GameObject& ribbon = kit.Box("Ribbon", holder, kOut, {1000, 150}, Palette::kAccent);
-  kit.Caption("Text", ribbon, {0, 0}, {940, 130}, text, Palette::kHeading, Palette::kTextDark);
+  kit.Caption("Text", ribbon, {0, 0}, {720, 130}, text, Palette::kHeading, Palette::kTextDark);
+  kit.Emoji("Left", ribbon, {-420, 0}, 100, "🎉");
+  kit.Emoji("Right", ribbon, {420, 0}, 100, "🎉");
   auto& animator = holder.AddComponent<Animator>();
   animator.onInteger("do", 1, Slide("Ribbon", kIn, 0.45, Ease::OutBack));
   animator.onInteger("do", 2, Slide("Ribbon", kOut, 0.3, Ease::InBack));
@@ -294,10 +306,10 @@ GameObject& PlayPanels::AnswerOverlay(SceneKit& kit, GameObject& canvas, const s
 void PlayPanels::Promotion(SceneKit& kit, GameObject& canvas) {
   GameObject& holder = Layer(kit, canvas, "Promotion", kPromotionOrder);
   GameObject& panel = kit.Group("Panel", holder, kParked, SceneKit::kScreen);
-  GameObject& card = Card(kit, panel, {880, 900}, "🎮 یک بازی کلمه‌ای دیگر");
+  GameObject& card = Card(kit, panel, {880, 900}, "یک بازی کلمه‌ای دیگر", "🎮");
   kit.Caption("Text", card, {0, 90}, {780, 300}, "بازی دیگر ما را از بازار نصب کن و ۵۰ سکه هدیه بگیر!", Palette::kBody);
   auto& promotion = holder.AddComponent<adpelorin>();
-  SceneKit::Bind(Clicky(kit.Button("Install", card, {0, -200}, {560, 140}, Palette::kGood, "📥 نصب از بازار")),
+  SceneKit::Bind(Clicky(kit.Button("Install", card, {0, -200}, {560, 140}, Palette::kGood, "نصب از بازار")),
                  promotion, "inestall");
   SceneKit::Bind(Clicky(kit.EmojiButton("Close", card, {370, 380}, 100, Palette::kWarn, "✖️")), promotion, "adclose");
   auto& animator = holder.AddComponent<Animator>();
@@ -308,12 +320,12 @@ void PlayPanels::Promotion(SceneKit& kit, GameObject& canvas) {
 void PlayPanels::UpdatePrompt(SceneKit& kit, GameObject& canvas, platform::Component& controller) {
   GameObject& holder = Layer(kit, canvas, "UpdatePrompt", kUpdateOrder);
   GameObject& panel = kit.Group("Panel", holder, kParked, SceneKit::kScreen);
-  GameObject& card = Card(kit, panel, {880, 900}, "🎉 همه‌ی مرحله‌ها را حل کردی!");
+  GameObject& card = Card(kit, panel, {880, 900}, "همه‌ی مرحله‌ها را حل کردی!", "🏆");
   kit.Caption("Text", card, {0, 110}, {780, 260}, "مرحله‌های تازه با نسخه‌ی جدید بازی می‌آیند.", Palette::kBody);
   auto& links = card.AddComponent<rate>();
-  SceneKit::Bind(Clicky(kit.Button("Update", card, {0, -110}, {560, 130}, Palette::kGood, "🔄 به‌روزرسانی")), links,
+  SceneKit::Bind(Clicky(kit.Button("Update", card, {0, -110}, {560, 130}, Palette::kGood, "به‌روزرسانی")), links,
                  "checkUpdat");
-  SceneKit::Bind(Clicky(kit.Button("Menu", card, {0, -280}, {560, 130}, Palette::kPrimary, "🏠 منو")), controller,
+  SceneKit::Bind(Clicky(kit.Button("Menu", card, {0, -280}, {560, 130}, Palette::kPrimary, "منو")), controller,
                  "shafhaStart");
   holder.AddComponent<Animator>().onBool("update", true, Slide("Panel", {0, 0}, 0.5, Ease::OutBack));
   holder.AddComponent<update>();
@@ -322,10 +334,10 @@ void PlayPanels::UpdatePrompt(SceneKit& kit, GameObject& canvas, platform::Compo
 void PlayPanels::MilestonePanel(SceneKit& kit, GameObject& canvas, platform::Component& video) {
   GameObject& holder = Layer(kit, canvas, "CoinNotice", kMilestoneOrder);
   GameObject& panel = kit.Group("Panel", holder, kParked, SceneKit::kScreen);
-  GameObject& card = Card(kit, panel, {880, 860}, "🪙 سکه‌ی بیشتر");
+  GameObject& card = Card(kit, panel, {880, 860}, "سکه‌ی بیشتر", "🪙");
   kit.Caption("Text", card, {0, 90}, {780, 260}, "یک ویدیو ببین و ۱۰ سکه هدیه بگیر!", Palette::kBody);
   auto& notice = holder.AddComponent<animemtiyazStart>();
-  platform::Button& watch = Clicky(kit.Button("Watch", card, {0, -120}, {560, 130}, Palette::kGood, "🎬 تماشا"));
+  platform::Button& watch = Clicky(kit.Button("Watch", card, {0, -120}, {560, 130}, Palette::kGood, "تماشای ویدیو"));
   SceneKit::Bind(watch, video, "Request");
   SceneKit::Bind(watch, notice, "playcloseEmtiyaz");
   SceneKit::Bind(Clicky(kit.Button("Later", card, {0, -290}, {560, 120}, Palette::kLocked, "بعداً")), notice,
@@ -340,19 +352,20 @@ platform::Component& PlayPanels::Settings(SceneKit& kit, GameObject& canvas) {
   // as the scene starts; only the panel under it comes and goes.
   GameObject& holder = Layer(kit, canvas, "SettingsMenu", kSettingsOrder);
   GameObject& panel = kit.Group("Panel", holder, kParked, SceneKit::kScreen);
-  GameObject& card = Card(kit, panel, {820, 700}, "تنظیمات");
+  GameObject& card = Card(kit, panel, {820, 700}, "تنظیمات", "⚙️");
   auto& settings = holder.AddComponent<settingMenu>();
   settings.imgMusicroshan = platform::Picture::Emoji("🎵");
   settings.imgMusicMute = platform::Picture::Emoji("🔇");
   settings.imgSoundroshan = platform::Picture::Emoji("🔊");
   settings.imgSoundMute = platform::Picture::Emoji("🔈");
-  auto toggle = [&](const char* name, Vec2 pos, const char* on) -> platform::Button& {
-    GameObject& box = kit.Box(name, card, pos, {190, 190}, platform::Color::White());
+  auto toggle = [&](const char* name, Vec2 pos, const char* on, const char* caption) -> platform::Button& {
+    GameObject& box = kit.Box(name, card, pos, {170, 170}, platform::Color::White());
     box.GetComponent<platform::Image>()->setPicture(platform::Picture::Emoji(on));
+    kit.Caption(std::string(name) + "Caption", card, {pos.x, pos.y - 130}, {260, 80}, caption, Palette::kSmall);
     return box.AddComponent<platform::Button>();
   };
-  settings.btnMusicclick = &toggle("Music", {150, 20}, "🎵");
-  settings.btnSoundclick = &toggle("Sound", {-150, 20}, "🔊");
+  settings.btnMusicclick = &toggle("Music", {150, 60}, "🎵", "موسیقی");
+  settings.btnSoundclick = &toggle("Sound", {-150, 60}, "🔊", "صدا");
   SceneKit::Bind(*settings.btnMusicclick, settings, "sedaMusice");
   SceneKit::Bind(*settings.btnSoundclick, settings, "sedaSound");
   auto& opener = holder.AddComponent<animseting>();

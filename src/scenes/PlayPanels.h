@@ -22,6 +22,7 @@
 
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
+#include "platform/ui/AudioClip.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RtlText.h"
@@ -74,6 +75,18 @@ class PlayPanels {
     platform::Button* next = nullptr;       // the next button (bound by the scene)
     WinPanelAnimation* animation = nullptr; // on the panel's object
   };
+
+  // The play controller's clips: every sound of play, by the synthesized clips' names.
+  template <class Controller>
+  static void Sounds(Controller& c) {
+    c.btnclickaudio = platform::AudioClip("click");
+    c.btncleneaudio = platform::AudioClip("clean");
+    c.wrongaudio = platform::AudioClip("wrong");
+    c.winaudio = platform::AudioClip("win");
+    c.chakoshaudio = platform::AudioClip("hammer");
+    c.btnsClickPlay = platform::AudioClip("click");
+    c.helpaudio = platform::AudioClip("hint");
+  }
 
   // A full-screen holder drawn at its own order, taking presses.
   static platform::GameObject& Layer(SceneKit& kit, platform::GameObject& canvas, const std::string& name, int order);

@@ -6,7 +6,6 @@
 #include "effects/WinPanelAnimation.h"
 #include "missions/DailyMissionManager.h"
 #include "platform/object/RectTransform.h"
-#include "platform/ui/AudioClip.h"
 #include "play/btns.h"
 #include "play/gamemaneger.h"
 #include "scenes/LevelTables.h"
@@ -23,7 +22,8 @@ using platform::GameObject;
 using platform::Vec2;
 
 // Where things stand, in layout units. The grid's rows are 80 apart, so the rise the
-// controller gives a grid of two or three rows (40, 80) centres it on its first row.
+// controller gives a grid of two or three rows (40, 80) keeps it centred where a single
+// row stands.
 constexpr Vec2 kQuestion{0, 470};
 constexpr float kQuestionSize = 500;
 constexpr Vec2 kGrid{0, 40};
@@ -35,16 +35,6 @@ constexpr Vec2 kCellTemplate{310, -1500};
 // panel's title.
 constexpr Vec2 kBurstTemplate{380, 460};
 constexpr float kBottomY = -700;
-
-void Sounds(gamemaneger& c) {
-  c.btnclickaudio = platform::AudioClip("click");
-  c.btncleneaudio = platform::AudioClip("clean");
-  c.wrongaudio = platform::AudioClip("wrong");
-  c.winaudio = platform::AudioClip("win");
-  c.chakoshaudio = platform::AudioClip("hammer");
-  c.btnsClickPlay = platform::AudioClip("click");
-  c.helpaudio = platform::AudioClip("hint");
-}
 
 void Question(SceneKit& kit, GameObject& canvas, gamemaneger& c) {
   kit.Box("QuestionFrame", canvas, kQuestion, {kQuestionSize + 40, kQuestionSize + 40}, Palette::kPanelLight);
@@ -96,7 +86,7 @@ void PlayScene::Build(platform::Engine& engine, int category) {
   SceneCommon::Background(kit, canvas);
   gamemaneger& c = Controller(kit, canvas);
   c.DB = LevelTables::Pictures(category);
-  Sounds(c);
+  PlayPanels::Sounds(c);
   Question(kit, canvas, c);
   PlayPanels::Keys keys;
   keys.count = kKeys;
@@ -104,7 +94,7 @@ void PlayScene::Build(platform::Engine& engine, int category) {
   PlayPanels::Top top = PlayPanels::TopBar(kit, canvas, c);
   c.levelText = top.caption;
   BottomRow(kit, canvas, c, PlayPanels::Settings(kit, canvas));
-  PlayPanels::AnswerOverlay(kit, canvas, "🎉 درست گفتی! 🎉");
+  PlayPanels::AnswerOverlay(kit, canvas, "درست گفتی!");
   WinPanel(kit, canvas, c, *top.coinIcon);
   PlayPanels::Promotion(kit, canvas);
   PlayPanels::UpdatePrompt(kit, canvas, c);

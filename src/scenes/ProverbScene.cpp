@@ -21,7 +21,7 @@ using platform::GameObject;
 using platform::Vec2;
 
 // Where things stand, in layout units. Rows 80 apart: the rise of a grid of two, three
-// or four rows (40, 80, 110) keeps it about its first row's place.
+// or four rows (40, 80, 110) keeps it about where a single row stands.
 constexpr Vec2 kQuestion{0, 560};
 constexpr float kQuestionSize = 380;
 constexpr Vec2 kGrid{0, 110};
@@ -31,16 +31,6 @@ constexpr Vec2 kCellTemplate{310, -1500};
 // The burst runs over the win panel's title.
 constexpr Vec2 kBurstTemplate{380, 390};
 constexpr float kBottomY = -720;
-
-void Sounds(gamemaneger3& c) {
-  c.btnclickaudio = platform::AudioClip("click");
-  c.btncleneaudio = platform::AudioClip("clean");
-  c.wrongaudio = platform::AudioClip("wrong");
-  c.winaudio = platform::AudioClip("win");
-  c.chakoshaudio = platform::AudioClip("hammer");
-  c.btnsClickPlay = platform::AudioClip("click");
-  c.helpaudio = platform::AudioClip("hint");
-}
 
 gamemaneger3& Controller(SceneKit& kit, GameObject& canvas) {
   PlayPanels::Grid grid = PlayPanels::AnswerGrid(kit, canvas, kGrid, ProverbScene::kRows, kRowStep);
@@ -92,7 +82,7 @@ void ProverbScene::Build(platform::Engine& engine) {
   SceneCommon::Background(kit, canvas);
   gamemaneger3& c = Controller(kit, canvas);
   c.DB = LevelTables::Proverbs();
-  Sounds(c);
+  PlayPanels::Sounds(c);
   Question(kit, canvas, c);
   PlayPanels::Keys keys;
   keys.count = kKeys;
@@ -103,7 +93,7 @@ void ProverbScene::Build(platform::Engine& engine) {
   PlayPanels::Top top = PlayPanels::TopBar(kit, canvas, c);
   c.levelText = top.caption;
   BottomRow(kit, canvas, c, PlayPanels::Settings(kit, canvas));
-  GameObject& overlay = PlayPanels::AnswerOverlay(kit, canvas, "🎉 ضرب‌المثل کامل شد! 🎉");
+  GameObject& overlay = PlayPanels::AnswerOverlay(kit, canvas, "ضرب‌المثل کامل شد!");
   WinPanel(kit, canvas, c, *top.coinIcon, *overlay.GetComponent<animBaranda>());
   PlayPanels::Promotion(kit, canvas);
   PlayPanels::UpdatePrompt(kit, canvas, c);

@@ -1,6 +1,9 @@
 #include "scenes/RegisterGameTypes.h"
 
 #include "platform/object/TypeRegistry.h"
+#include "scenes/PageCaption.h"
+#include "scenes/PressableTint.h"
+#include "scenes/BurstEffect.h"
 #include "scenes/SceneLink.h"
 
 #include "ads/RegisterAdsTypes.h"
@@ -24,6 +27,9 @@ void RegisterGameTypes() {
   RegisterMenuTypes();
   RegisterAdsTypes();
   RegisterEffectsTypes();
+  RegisterPressableTint(platform::TypeRegistry::instance());
+  RegisterPageCaption(platform::TypeRegistry::instance());
+  RegisterBurstEffect(platform::TypeRegistry::instance());
   platform::TypeRegistry::instance().add<SceneLink>("SceneLink").op("Load", &SceneLink::Load).field("scene", &SceneLink::scene);
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // ContentAudit: the checks a shipped level table must pass beyond what the game's loader
-// refuses: answers spelt in Persian letters and found in the Persian dictionary (or
-// allowed with a reason), the display text being the answer's words, glosses in English,
-// pictures of the right number of emoji that the emoji font can draw, and no answer or
-// picture twice. Every fault names the file, the record and what is wrong.
+// refuses: answers and key letters in Persian letters only, every answer word found in the
+// Persian dictionary (or allowed with a reason), the display text being the answer's
+// words, glosses in English, pictures of the right number of emoji that the emoji font
+// draws as they are meant, and no answer or picture twice. Every fault names the file,
+// the record and what is wrong.
 
 #include <nlohmann/json.hpp>
 
@@ -75,6 +76,11 @@ class ContentAudit {
           used_.insert(text);
         }
       }
+      for (char16_t c : level.keys)
+        if (!IsPersianLetter(c)) {
+          fault("the keys hold " + CodeName(c) + ", which is no Persian letter");
+          break;
+        }
       if (Squeezed(platform::ToUtf16(level.display)) != letters)
         fault("the display \"" + level.display + "\" is not the answer's words \"" + joined + "\"");
       for (char c : level.gloss)
@@ -83,9 +89,13 @@ class ContentAudit {
           break;
         }
       if (level.picture.kind() == platform::Picture::Kind::Emoji) {
-        for (char32_t c : font_.missing(level.picture.name()))
+        std::vector<char32_t> missing = font_.missing(level.picture.name());
+        for (char32_t c : missing)
           fault("the emoji font cannot draw " + CodeName(c) + " of the picture \"" + level.picture.name() + "\"");
         std::size_t count = EmojiCount(level.picture.name());
+        if (std::size_t drawn = font_.drawnGlyphs(level.picture.name()); missing.empty() && drawn != count)
+          fault("the emoji font draws the picture \"" + level.picture.name() + "\" as " + std::to_string(drawn) +
+                " glyphs, not as its " + std::to_string(count) + " emoji: it has no glyph for a joined sequence");
         if (count < rules.fewestEmoji || count > rules.mostEmoji)
           fault("the picture \"" + level.picture.name() + "\" shows " + std::to_string(count) + " emoji, not " +
                 std::to_string(rules.fewestEmoji) +

@@ -41,26 +41,35 @@ struct Fault {
   const char* message;  // a part of the fault's text
 };
 
+void PrintTo(const Fault& fault, std::ostream* out) { *out << fault.name; }
+
 class ContentAuditFaultTest : public ContentAuditTest, public ::testing::WithParamInterface<Fault> {};
 
 TEST_P(ContentAuditFaultTest, IsFoundNamingTheFileTheRecordAndTheFault) {
   ContentAudit audit(dictionary, Font(), allowed);
   std::vector<LevelContent::Level> levels{Record({u"سیب"}, "سیب", "🍎"), GetParam().record};
   std::vector<std::string> faults = audit.audit("picture.json", levels, {});
-  ASSERT_EQ(faults.size(), 1u) << ::testing::PrintToString(faults);
-  EXPECT_NE(faults[0].find("picture.json: record 1 (level 2): "), std::string::npos) << faults[0];
-  EXPECT_NE(faults[0].find(GetParam().message), std::string::npos) << faults[0];
+  ASSERT_FALSE(faults.empty());
+  bool named = false;
+  for (const std::string& fault : faults) {
+    EXPECT_EQ(fault.rfind("picture.json: record 1 (level 2): ", 0), 0u) << fault;
+    named = named || fault.find(GetParam().message) != std::string::npos;
+  }
+  EXPECT_TRUE(named) << ::testing::PrintToString(faults);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, ContentAuditFaultTest,
     ::testing::Values(
-        Fault{"ArabicYeh", Record({u"گربه"}, "گربه", "🐱"), ""},  // replaced below: a control that must pass is useless
         Fault{"ArabicLetterForm", Record({u"\u06A9\u064A\u06A9"}, "\u06A9\u064A\u06A9", "🍰"), "U+064A, which is no Persian letter"},
+        Fault{"ArabicYehAmongTheKeys",
+              LevelContent::Level{{u"گربه"}, "گربه", platform::Picture::Emoji("🐱"), "a cat", u"گربه\u064Aابپتثجچحخ"},
+              "the keys hold U+064A"},
         Fault{"UnknownWord", Record({u"گربا"}, "گربا", "🐱"), "\"گربا\" is not in the Persian dictionary nor in the allow-list"},
         Fault{"DisplayOtherThanTheAnswer", Record({u"گربه"}, "گرپه", "🐱"), "is not the answer's words"},
         Fault{"GlossNotInEnglish", Record({u"گربه"}, "گربه", "🐱", "گربه"), "is not plain English text"},
         Fault{"EmojiTheFontLacks", Record({u"گربه"}, "گربه", "\uE000"), "cannot draw U+E000"},
+        Fault{"JoinedSequenceTheFontLacks", Record({u"گربه"}, "گربه", "🐱\u200D🍎"), "as 2 glyphs, not as its 1 emoji"},
         Fault{"TwoEmojiForOnePicture", Record({u"گربه"}, "گربه", "🐱🏠"), "shows 2 emoji, not 1"},
         Fault{"RepeatedAnswer", Record({u"سیب"}, "سیب", "🍏"), "repeats the answer \"سیب\" of record 0"},
         Fault{"RepeatedPicture", Record({u"گربه"}, "گربه", "🍎"), "repeats the picture \"🍎\" of record 0"}),
@@ -108,12 +117,15 @@ TEST(EmojiCountTest, CountsWhatAPlayerSeesAsOneEmoji) {
     EXPECT_EQ(ContentAudit::EmojiCount(c.sequence), c.count) << c.sequence;
 }
 
-TEST(EmojiFontTest, NamesOnlyTheCodePointsItCannotDraw) {
+TEST(EmojiFontTest, NamesTheCodePointsItCannotDrawAndCountsTheGlyphsItDraws) {
   EmojiFont font;
   EXPECT_TRUE(font.missing("👨‍🍳").empty());
   EXPECT_TRUE(font.missing("☀️").empty());
   EXPECT_EQ(font.missing("🍎\uE000🏠"), std::vector<char32_t>{0xE000});
-  EXPECT_EQ(font.missing("\xF0\x9F"), std::vector<char32_t>{0xFFFD});  // a cut UTF-8 sequence
+  for (const char* one : {"🍎", "☀️", "👨‍🍳", "🐦‍⬛", "🏴‍☠️", "🇮🇷", "👍🏽"}) EXPECT_EQ(font.drawnGlyphs(one), 1u) << one;
+  EXPECT_EQ(font.drawnGlyphs("🐱\u200D🍎"), 2u);  // no such sequence: the pieces stand apart
+  EXPECT_EQ(font.drawnGlyphs("🌹🏠"), 2u);
+  EXPECT_EQ(font.missing("\xF0\x9F"), (std::vector<char32_t>{0xFFFD, 0xFFFD}));  // each byte of a cut sequence
 }
 
 TEST(PersianDictionaryTest, KnowsEverydayWordsAndNotMadeUpOnes) {

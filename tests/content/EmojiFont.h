@@ -3,9 +3,12 @@
 // code points of a picture's emoji sequence it cannot draw.
 //
 // Joiners and presentation selectors only glue or style the glyphs around them and are
-// not glyphs of their own, so they are not asked about.
+// not glyphs of their own, so they are not asked about. The font also tells how many
+// pictures it draws for a sequence, shaped as the game's text renderer shapes it: a
+// joined sequence the font has no glyph for falls apart into its pieces.
 
 #include <SDL_ttf.h>
+#include <hb.h>
 
 #include <memory>
 #include <stdexcept>
@@ -22,6 +25,11 @@ class EmojiFont {
     if (TTF_WasInit() == 0 && TTF_Init() != 0) throw std::runtime_error(std::string("SDL_ttf: ") + TTF_GetError());
     font_.reset(TTF_OpenFont(file.c_str(), platform::sdl::FontFiles::kEmojiStrike));
     if (!font_) throw std::runtime_error(file + " cannot be opened: " + TTF_GetError());
+    hb_blob_t* blob = hb_blob_create_from_file(file.c_str());
+    hb_face_t* face = hb_face_create(blob, 0);
+    shaper_.reset(hb_font_create(face));
+    hb_face_destroy(face);
+    hb_blob_destroy(blob);
   }
 
   // The code points of the UTF-8 sequence that the font has no glyph for, in order;
@@ -31,6 +39,22 @@ class EmojiFont {
     for (char32_t c : CodePoints(sequence))
       if (!IsGlue(c) && (c == 0xFFFD || !TTF_GlyphIsProvided32(font_.get(), static_cast<Uint32>(c)))) absent.push_back(c);
     return absent;
+  }
+
+  // The glyphs that take room when the sequence is shaped with the font, left to right.
+  std::size_t drawnGlyphs(const std::string& sequence) const {
+    hb_buffer_t* buffer = hb_buffer_create();
+    hb_buffer_add_utf8(buffer, sequence.c_str(), static_cast<int>(sequence.size()), 0, static_cast<int>(sequence.size()));
+    hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
+    hb_buffer_guess_segment_properties(buffer);
+    hb_shape(shaper_.get(), buffer, nullptr, 0);
+    unsigned count = 0;
+    hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, &count);
+    std::size_t drawn = 0;
+    for (unsigned i = 0; i < count; ++i)
+      if (positions[i].x_advance > 0) ++drawn;
+    hb_buffer_destroy(buffer);
+    return drawn;
   }
 
   static bool IsGlue(char32_t c) { return c == 0x200D || c == 0xFE0F || c == 0xFE0E; }
@@ -62,7 +86,11 @@ class EmojiFont {
   struct Closer {
     void operator()(TTF_Font* f) const { TTF_CloseFont(f); }
   };
+  struct Destroyer {
+    void operator()(hb_font_t* f) const { hb_font_destroy(f); }
+  };
   std::unique_ptr<TTF_Font, Closer> font_;
+  std::unique_ptr<hb_font_t, Destroyer> shaper_;
 };
 
 }  // namespace kalameh::test

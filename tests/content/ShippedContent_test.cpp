@@ -1,5 +1,7 @@
 // The shipped level tables: each loads under its scene's rules, writes kaf and yeh in
-// their Persian forms, and shows no picture twice.
+// their Persian forms, shows no picture twice, holds a level for every index its scene
+// can reach, and passes the content audit (Persian dictionary words or allowed ones,
+// drawable emoji, display and gloss, no repeats).
 
 #include <gtest/gtest.h>
 
@@ -7,6 +9,7 @@
 #include <set>
 #include <string>
 
+#include "content/ContentAudit.h"
 #include "platform/object/FieldJson.h"
 #include "scenes/LevelContent.h"
 #include "scenes/LevelTables.h"
@@ -18,7 +21,40 @@ namespace {
 struct Table {
   const char* file;
   LevelContent::Rules rules;
+  std::size_t levels;           // the scene's cap: a record for every reachable index
+  ContentAudit::Rules picture;  // emoji in one picture
 };
+
+void PrintTo(const Table& table, std::ostream* out) { *out << table.file; }
+
+const std::vector<Table>& Tables() {
+  static const std::vector<Table> tables{{LevelTables::kPictureFile, LevelTables::PictureRules(), 513, {1, 1}},
+                                         {LevelTables::kCombinedFile, LevelTables::PictureRules(), 174, {2, 4}},
+                                         {LevelTables::kProverbFile, LevelTables::ProverbRules(), 65, {1, 1}}};
+  return tables;
+}
+
+std::filesystem::path Content(const char* file) { return std::filesystem::path(ContentDir()) / file; }
+
+// The dictionary and the font are read once for all the audits.
+const PersianDictionary& Dictionary() {
+  static const PersianDictionary dictionary = PersianDictionary::Load();
+  return dictionary;
+}
+const EmojiFont& Font() {
+  static const EmojiFont font;
+  return font;
+}
+const AllowList& Allowed() {
+  static const AllowList allowed = ContentAudit::LoadAllowList(Content("allow-list.json").string());
+  return allowed;
+}
+
+std::string Lines(const std::vector<std::string>& faults) {
+  std::string text;
+  for (const std::string& f : faults) text += f + "\n";
+  return text;
+}
 
 class ShippedContentTest : public ::testing::TestWithParam<Table> {};
 
@@ -35,10 +71,38 @@ TEST_P(ShippedContentTest, LoadsUnderItsScenesRulesWithPersianLetterFormsAndNoRe
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Tables, ShippedContentTest,
-                         ::testing::Values(Table{LevelTables::kPictureFile, LevelTables::PictureRules()},
-                                           Table{LevelTables::kCombinedFile, LevelTables::PictureRules()},
-                                           Table{LevelTables::kProverbFile, LevelTables::ProverbRules()}));
+TEST_P(ShippedContentTest, HoldsALevelForEveryIndexItsSceneCanReach) {
+  const Table& table = GetParam();
+  EXPECT_EQ(LevelContent::Load(Content(table.file), table.rules).size(), table.levels) << table.file;
+}
+
+TEST_P(ShippedContentTest, PassesTheContentAudit) {
+  const Table& table = GetParam();
+  ContentAudit audit(Dictionary(), Font(), Allowed());
+  std::vector<std::string> faults = audit.audit(table.file, LevelContent::Load(Content(table.file), table.rules), table.picture);
+  EXPECT_TRUE(faults.empty()) << Lines(faults);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, ShippedContentTest, ::testing::ValuesIn(Tables()),
+                         [](const auto& info) { return std::filesystem::path(info.param.file).stem().string(); });
+
+TEST(AllowListTest, EveryShippedEntryIsNeededByAnAnswerTheDictionaryLacks) {
+  ContentAudit audit(Dictionary(), Font(), Allowed());
+  for (const Table& table : Tables()) audit.audit(table.file, LevelContent::Load(Content(table.file), table.rules), table.picture);
+  EXPECT_TRUE(audit.staleAllowed().empty()) << Lines(audit.staleAllowed());
+}
+
+TEST(ProverbTableTest, ShortProverbsComeFirst) {
+  auto levels = LevelContent::Load(Content(LevelTables::kProverbFile), LevelTables::ProverbRules());
+  std::size_t previous = 0;
+  for (std::size_t i = 0; i < levels.size(); ++i) {
+    std::size_t letters = 0;
+    for (const std::u16string& word : levels[i].answer) letters += word.size();
+    EXPECT_GE(letters, previous) << LevelTables::kProverbFile << ": record " << i << " (level " << i + 1
+                                 << ") is shorter than the proverb before it";
+    previous = letters;
+  }
+}
 
 TEST(LevelTablesTest, LoadingTheShippedFolderFillsEachScenesTableWithItsOwnCategory) {
   LevelTables::LoadAll(ContentDir());

@@ -260,6 +260,31 @@ TEST_F(GamemanegerEntranceTest, KeysShowOneByOneAndTakeTapsOnlyOnceTheEntranceIs
   EXPECT_EQ(game().num, 1);
 }
 
+TEST_F(GamemanegerEntranceTest, ALevelStartedAgainDuringTheEntranceLeavesEverythingAtItsRestingPlace) {
+  const platform::Vec3 picture{1.2f, 1.2f, 1};
+  BuildEntrance(3, [&](PictureScene& s) { s.controller->ImgSoal->transform().setLocalScale(picture); });
+  for (double at : {0.1, 0.9, 1.45}) {  // the picture popping; keys rising; bottom buttons rising
+    SCOPED_TRACE(at);
+    while (engine.time().time - started < at) engine.RunFrames(1);
+    game().GetStateByNumber(0);  // the level starts again, as the overlay's button does
+    started = engine.time().time;
+    EXPECT_TRUE(game().isStageAnimating);
+    // The new pop starts from the picture's own scale, not from where the old one stood.
+    const double u = kFrame / 0.22;
+    const double s = 0.75 + 0.25 * (1 - std::pow(1 - u, 3)) + 0.04 * std::sin(std::numbers::pi * u);
+    EXPECT_NEAR(game().ImgSoal->transform().localScale().x, picture.x * s, 1e-5);
+    EXPECT_EQ(game().btnChar.size(), 14u);  // every key found again
+    engine.RunFrames(90);  // past the end the first entrance would have had
+    EXPECT_TRUE(game().isStageAnimating);
+    WaitForEntrance();
+    engine.RunFrames(20);
+    ExpectEverythingAtRest();
+    EXPECT_EQ(game().ImgSoal->transform().localScale(), picture);
+    game().GetStateByNumber(0);
+    started = engine.time().time;
+  }
+}
+
 TEST_F(GamemanegerEntranceTest, ACellTapIsHandledDuringTheEntrance) {
   BuildEntrance(0);
   TakeSounds();

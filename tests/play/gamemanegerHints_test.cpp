@@ -30,16 +30,18 @@ class ScriptedRandom final : public platform::Random {
 class GamemanegerHintsTest : public PicturePlayFixture {
  protected:
   // Level 0 answers "abc de" (cells 0-2 and 3-4); the keys give a b c d e x y.
-  PictureScene& BuildLevel(std::int32_t balance = 100, bool collaborators = true) {
+  PictureScene& BuildLevel(std::int32_t balance = 100, bool collaborators = true, bool scripted = true) {
     PictureSceneOptions options;
     options.table = {PictureLevel(1, {"abc", "de"}, "abcdexy"), PictureLevel(1, {"ab"}, "ab")};
     options.keyCount = 7;
     options.collaborators = collaborators;
     emtiyazmanager::emtiyaz = balance;
     Build(options);
-    auto scripted = std::make_unique<ScriptedRandom>();
-    random = scripted.get();
-    services.bundle().random = std::move(scripted);
+    if (scripted) {
+      auto draws = std::make_unique<ScriptedRandom>();
+      random = draws.get();
+      services.bundle().random = std::move(draws);
+    }
     TakeSounds();
     TakeLog();
     return scene;
@@ -220,6 +222,23 @@ TEST_F(GamemanegerHintsTest, TheChosenCellIsCandidateRAmongTheUnrevealedCellsInO
   Hint(0);  // candidate 3, the last: the level is won
   EXPECT_EQ(game().CurrenState, GameState::WinGame);
   EXPECT_EQ(emtiyazmanager::emtiyaz, 100 - 50 + 5);
+}
+
+TEST_F(GamemanegerHintsTest, WithASeededGeneratorTheHintTakesItsDrawFromTheGamesRandomService) {
+  for (std::uint64_t seed : {1u, 2u, 3u, 99u}) {
+    SCOPED_TRACE(seed);
+    BuildLevel(100, true, false);
+    game().isRevealedByHelp[0] = true;  // candidates 1 2 3 4
+    services.random()->Seed(seed);
+    platform::MersenneRandom same(seed);
+    const int r = same.Range(0, 4);
+    game().GetHelp();
+    std::vector<bool> expected{true, false, false, false, false};
+    expected[static_cast<std::size_t>(1 + r)] = true;
+    EXPECT_EQ(game().isRevealedByHelp, expected);
+    TearDown();
+    platform::ClassValues::instance().ResetAll();
+  }
 }
 
 TEST_F(GamemanegerHintsTest, WithEveryCellRevealedAHintChargesNothing) {

@@ -21,7 +21,8 @@
 #include "ads/AdOrvel.h"
 #include "menu/alarmAnim.h"
 #include "menu/update.h"
-#include "platform/anim/Animator.h"
+#include "effects/WinPanelAnimation.h"
+#include "platform//anim/Animator.h"
 #include "platform/anim/AnimatorRecord.h"
 #include "platform/headless/HeadlessServices.h"
 #include "platform/object/ClassValues.h"
@@ -171,7 +172,7 @@ inline void Controls(platform::Engine& e, platform::GameObject& canvas, gamemane
   g.pref_enfegar = burst;
   if (spec.winPanel) {
     platform::GameObject& panel = Ui(e, "WinPanel", canvas, {0, 0}, {800, 800});
-    g.winPanelAnimation = panel.AddComponent<platform::Image>();
+    g.winPanelAnimation = panel.AddComponent<WinPanelAnimation>();
     ButtonTo(e, panel, "Next", {0, 200}, g, "nextMarhala");  // clear of the keys
     panel.SetActive(false);
   } else {
@@ -237,6 +238,11 @@ class ProverbTest : public EngineFixture {
     engine.RunFrames(20, kFrame);  // the last rises settle
   }
   void Wait(double seconds) { engine.RunFrames(static_cast<int>(seconds * 60.0 + 0.5), kFrame); }
+  // The win panel's next control: the panel shrinks away (0.3 s), then the next level is built.
+  void GoOn() {
+    g().nextMarhala();
+    Wait(0.35);
+  }
 
   gamemaneger3& g() { return *engine.FindObjectOfType<gamemaneger3>(); }
   platform::Prefs& prefs() { return *services.bundle().prefs; }

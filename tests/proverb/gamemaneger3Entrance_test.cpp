@@ -119,6 +119,8 @@ TEST_F(ProverbEntranceTest, ANewLevelStopsARunningEntranceAndFindsEveryKeyAgain)
   const platform::RoutineHandle old = g().entranceAnimation;
   g().helpjavab();  // an early reveal
   g().nextMarhala();
+  // The win panel shrinks away first; the next level begins when it has closed.
+  for (int i = 0; i < 60 && g().entranceAnimation.id() == old.id(); ++i) engine.RunFrames(1);
   EXPECT_FALSE(g().IsCoroutineRunning(old));
   EXPECT_TRUE(g().IsCoroutineRunning(g().entranceAnimation));
   // The new level start found all twelve keys and gave each a letter of the new level.

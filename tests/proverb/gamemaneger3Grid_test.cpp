@@ -116,7 +116,7 @@ TEST_F(ProverbGridTest, TheKeysGetTheAnswersLettersAndNewFillersAtEveryBuild) {
   emtiyazmanager::emtiyaz = 100;
   engine.RunFrames(1);
   g().helpjavab();
-  g().nextMarhala();
+  GoOn();
   EXPECT_EQ(g().Level, 1);
   EXPECT_NE(g().BtnCharacter, first);
 }

@@ -162,7 +162,7 @@ TEST_F(ProverbHintTest, TheRevealWinsAndRecordsLikeATypedSolution) {
     EXPECT_TRUE(at("Canvas/WinPanel").activeSelf());
     EXPECT_EQ(at("Canvas/Answer").GetComponent<platform::Label>()->text(), "proverb 2");
     for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(g().GetAnswer[i], 0) << "the reveal writes no cell";
-    g().nextMarhala();
+    GoOn();
     EXPECT_EQ(g().Level, 3);
     EXPECT_TRUE(g().btnhelp->interactable());
   }

@@ -58,7 +58,7 @@ TEST_F(ProverbPlayTest, ASolutionIsRecordedPaidOnlyOnceAtOrBeyondTheProgressAndL
     EXPECT_EQ(logged(LogLevel::Info, kAgain + std::to_string(c.played)), c.replayLogged);
     EXPECT_EQ(logged(LogLevel::Warning, kNoMission), c.missionCounted);
     EXPECT_EQ(g().Level, c.played + 1);
-    g().nextMarhala();
+    GoOn();
     EXPECT_EQ(g().Level, c.played + 1);
     EXPECT_EQ(g().CurrenState, GameState3::InGame);
     EXPECT_EQ(at("Canvas/Question").GetComponent<platform::Image>()->picture().name(),
@@ -103,7 +103,7 @@ TEST_F(ProverbPlayTest, TheGridAndItsRowsAreBackInPlaceAfterAWin) {
   EXPECT_FLOAT_EQ(at("Canvas/Grid").transform().localPosition().y, 300);
   for (const auto& row : g().Rows) EXPECT_FLOAT_EQ(row->localPosition().x, 0);
   EXPECT_FLOAT_EQ(g().Rows[1]->localPosition().y, -110);
-  g().nextMarhala();
+  GoOn();
   EXPECT_FLOAT_EQ(g().Rows[0]->localPosition().x, -5);
 }
 
@@ -149,7 +149,7 @@ TEST_F(ProverbPlayTest, AProgressBeyondTheLastProverbShowsTheUpdatePromptAndPlay
   WaitForEntrance();
   Solve(64);
   EXPECT_EQ(prefs().GetInt("level3"), 65);
-  g().nextMarhala();
+  GoOn();
   EXPECT_EQ(g().Level, 64);
   EXPECT_EQ(prefs().GetInt("level3"), 64);
 }
@@ -247,7 +247,7 @@ TEST_F(ProverbPlayTest, TheSceneEntryCountsAndEveryNextActionFromSixOffersAnInte
   EXPECT_EQ(prefs().GetInt("shemareshClick"), 5);
   services.ads()->takeCalls();
   Solve(0);
-  g().nextMarhala();
+  GoOn();
   EXPECT_EQ(g().shemareshClick, 0);
   EXPECT_EQ(prefs().GetInt("shemareshClick"), 0);
   bool shown = false;
@@ -255,7 +255,7 @@ TEST_F(ProverbPlayTest, TheSceneEntryCountsAndEveryNextActionFromSixOffersAnInte
   EXPECT_TRUE(shown);
   WaitForEntrance();
   Solve(1);
-  g().nextMarhala();
+  GoOn();
   EXPECT_EQ(prefs().GetInt("shemareshClick"), 1);
   for (const auto& call : services.ads()->takeCalls()) EXPECT_NE(call.operation, "showFullScreen");
 }

@@ -18,12 +18,19 @@ TEST_F(PlaySceneTest, TheFirstPictureLevelFromTheLevelPageIsWonPaidAndLedOn) {
   const std::vector<json> d = Run(ThroughTheMenu("Word", 1) +
                                   "dump\n"
                                   "type سیب\n"
+                                  "dump\n"
                                   "wait 2\n"
-                                  "dump\n" +
+                                  "dump\n"
+                                  "tap Canvas/WinLayer/WinPanel/Card/Reward/Hammer\n" +
                                   kNext +
                                   "wait 3\n"
                                   "dump\n");
-  ASSERT_EQ(d.size(), 3u) << errors_;
+  ASSERT_EQ(d.size(), 4u) << errors_;
+  auto sparks = [](const json& dump) {
+    int n = 0;
+    for (const auto& o : dump["objects"]) n += o["path"].get<std::string>().rfind("Canvas/Grid/Burst (", 0) == 0;
+    return n;
+  };
 
   // The level page's first button plays index 0 in "game": the apple, three cells.
   EXPECT_EQ(d[0]["scene"], "game");
@@ -38,35 +45,43 @@ TEST_F(PlaySceneTest, TheFirstPictureLevelFromTheLevelPageIsWonPaidAndLedOn) {
   EXPECT_EQ(d[0]["values"]["levelBtns.levelbtn"], 0);
   int keys = 0;
   for (const auto& o : d[0]["objects"]) keys += o.contains("letter") && o["shown"] == true;
-  EXPECT_EQ(keys, 14);
+  // As many keys as the level tables were checked against.
+  EXPECT_EQ(keys, static_cast<int>(LevelTables::PictureRules().keyCount));
+  EXPECT_EQ(PlayScene::kRows, LevelTables::PictureRules().rowCount);
   EXPECT_TRUE(HasAd(d[0], "showBanner"));
+
+  // The win bursts into eleven sparks over the panel...
+  EXPECT_EQ(sparks(d[1]), 11);
+  EXPECT_EQ(d[1]["components"]["gamemaneger"]["CurrenState"], "WinGame");
+  EXPECT_EQ(Count(d[1]["audio"], "win"), 1);
 
   // The right answer: 5 coins, the frontier moves on, the day's mission counts it, the
   // win panel shows the answer.
-  EXPECT_EQ(d[1]["components"]["gamemaneger"]["CurrenState"], "WinGame");
-  EXPECT_EQ(d[1]["values"]["emtiyazmanager.emtiyaz"], 25);
-  EXPECT_EQ(d[1]["prefs"]["myEmtiyaz"], 25);
-  EXPECT_EQ(d[1]["prefs"]["level"], 1);
-  EXPECT_EQ(d[1]["prefs"]["DailyMission_1_Count"], 1) << d[1]["prefs"].dump();
-  EXPECT_EQ(Count(d[1]["audio"], "win"), 1);
-  EXPECT_EQ(Object(d[1], "Canvas/WinLayer/WinPanel/Card/AnswerText")["text"], "سیب");
-  EXPECT_EQ(Object(d[1], "Canvas/WinLayer/WinPanel/Card/Answer/Picture")["picture"], "🍎");
-  EXPECT_EQ(Object(d[1], "Canvas/WinLayer/WinPanel/Card/Reward/Hammers")["text"], "5");
-  EXPECT_EQ(Object(d[1], "Canvas/Hint")["interactable"], false);
+  EXPECT_EQ(d[2]["components"]["gamemaneger"]["CurrenState"], "WinGame");
+  EXPECT_EQ(d[2]["values"]["emtiyazmanager.emtiyaz"], 25);
+  EXPECT_EQ(d[2]["prefs"]["myEmtiyaz"], 25);
+  EXPECT_EQ(d[2]["prefs"]["level"], 1);
+  EXPECT_EQ(d[2]["prefs"]["DailyMission_1_Count"], 1) << d[2]["prefs"].dump();
+  EXPECT_EQ(Object(d[2], "Canvas/WinLayer/WinPanel/Card/AnswerText")["text"], "سیب");
+  EXPECT_EQ(Object(d[2], "Canvas/WinLayer/WinPanel/Card/Answer/Picture")["picture"], "🍎");
+  EXPECT_EQ(Object(d[2], "Canvas/WinLayer/WinPanel/Card/Reward/Hammers")["text"], "5");
+  EXPECT_EQ(Object(d[2], "Canvas/Hint")["interactable"], false);
 
-  // The next button: the panel closes and the second level starts in place.
-  const json& next = d[2]["components"]["gamemaneger"];
-  EXPECT_EQ(d[2]["scene"], "game");
+  // The hammer on the panel knocks; the next button closes the panel and the second
+  // level starts in place.
+  EXPECT_EQ(Count(d[3]["audio"], "hammer"), 1);
+  const json& next = d[3]["components"]["gamemaneger"];
+  EXPECT_EQ(d[3]["scene"], "game");
   EXPECT_EQ(next["Level"], 1);
   EXPECT_EQ(next["CurrenState"], "InGame");
   EXPECT_EQ(next["Answer"], json::array({"گربه"}));
-  EXPECT_EQ(Object(d[2], "Canvas/Caption")["text"], "مرحله ۲");
-  EXPECT_EQ(Object(d[2], "Canvas/WinLayer/WinPanel/Card")["shown"], false);
-  EXPECT_EQ(Object(d[2], "Canvas/Hint")["interactable"], true);
-  EXPECT_EQ(d[2]["prefs"]["shemareshClick"], 2);
-  // The win's burst has played and removed itself.
-  for (const auto& o : d[2]["objects"]) EXPECT_NE(o["path"].get<std::string>().rfind("Canvas/Grid/Burst (", 0), 0u);
-  EXPECT_EQ(Errors(d[2]), "");
+  EXPECT_EQ(Object(d[3], "Canvas/Caption")["text"], "مرحله ۲");
+  EXPECT_EQ(Object(d[3], "Canvas/WinLayer/WinPanel/Card")["shown"], false);
+  EXPECT_EQ(Object(d[3], "Canvas/Hint")["interactable"], true);
+  EXPECT_EQ(d[3]["prefs"]["shemareshClick"], 2);
+  // ...which have played and removed themselves.
+  EXPECT_EQ(sparks(d[2]), 0);
+  EXPECT_EQ(Errors(d[3]), "");
 }
 
 TEST_F(PlaySceneTest, AWrongGridIsPutRightByTappingItsCells) {
@@ -139,6 +154,93 @@ TEST_F(PlaySceneTest, TheFreeCoinsButtonPaysForAVideoWatchedToItsEnd) {
   EXPECT_EQ(AnimCalls(d[1], "closeAds"), 0);
   EXPECT_EQ(AnimCalls(d[1], "internet"), 1);
   EXPECT_EQ(Count(d[1]["audio"], "coin"), 1);
+}
+
+TEST_F(PlaySceneTest, TooFewCoinsRingTheAlarmAndBringThePromotionWhichClosesOutOfView) {
+  const std::string promotion = "Canvas/Promotion/Panel/Card";
+  const std::vector<json> d = Run("pref myEmtiyaz int 5\n" + ThroughTheMenu("Word", 1) +
+                                  "dump\n"
+                                  "tap Canvas/Hint\n"
+                                  "wait 3\n"
+                                  "dump\n"
+                                  "tap " + promotion + "/Close\n"
+                                  "wait 1\n"
+                                  "dump\n");
+  ASSERT_EQ(d.size(), 3u) << errors_;
+  EXPECT_NE(Object(d[0], promotion)["pos"], json::array({0, 0}));  // parked out of view
+  EXPECT_EQ(AnimCalls(d[1], "alarm"), 1);
+  EXPECT_EQ(AnimCalls(d[1], "adin"), 1);
+  EXPECT_EQ(d[1]["values"]["emtiyazmanager.emtiyaz"], 5);
+  EXPECT_EQ(Object(d[1], promotion)["pos"], json::array({0, 0}));
+  EXPECT_EQ(Object(d[1], promotion + "/Install")["interactable"], true);
+  EXPECT_EQ(AnimCalls(d[2], "adout"), 1);
+  EXPECT_EQ(Object(d[2], promotion)["pos"], Object(d[0], promotion)["pos"]);
+  EXPECT_EQ(Object(d[2], promotion)["shown"], true);
+}
+
+TEST_F(PlaySceneTest, TheSettingsPanelOpensSwitchesTheMusicAndCloses) {
+  const std::string card = "Canvas/SettingsMenu/Panel/Card";
+  const std::vector<json> d = Run(ThroughTheMenu("Word", 1) +
+                                  "tap Canvas/Settings\n"
+                                  "wait 1\n"
+                                  "dump\n"
+                                  "tap " + card + "/Music\n"
+                                  "tap " + card + "/Close\n"
+                                  "wait 1\n"
+                                  "dump\n");
+  ASSERT_EQ(d.size(), 2u) << errors_;
+  EXPECT_EQ(AnimCalls(d[0], "settingstart"), 1);
+  EXPECT_EQ(Object(d[0], card)["pos"], json::array({0, 0}));
+  EXPECT_EQ(d[1]["prefs"]["sedamusic"], 0);
+  EXPECT_EQ(Object(d[1], card + "/Music")["picture"], "🔇");
+  EXPECT_EQ(AnimCalls(d[1], "settingclose"), 1);
+  EXPECT_NE(Object(d[1], card)["pos"], json::array({0, 0}));
+}
+
+TEST_F(PlaySceneTest, BeyondTheLastLevelTheUpdatePromptOffersTheStoreAndTheWayBack) {
+  // A frontier past the last level (a damaged save): the scene entered without a chosen
+  // level plays the frontier, which is capped.
+  const std::string card = "Canvas/UpdatePrompt/Panel/Card";
+  const std::vector<json> d = Run("pref level int 600\n"
+                                  "wait 1.5\n"
+                                  "tap Canvas/Word\n"
+                                  "wait 1\n"
+                                  "load game\n"
+                                  "wait 2\n"
+                                  "dump\n"
+                                  "tap " + card + "/Update\n"
+                                  "tap " + card + "/Menu\n"
+                                  "frames 2\n"
+                                  "dump\n");
+  ASSERT_EQ(d.size(), 2u) << errors_;
+  EXPECT_EQ(d[0]["components"]["gamemaneger"]["Level"], 512);
+  EXPECT_EQ(d[0]["prefs"]["level"], 512);
+  EXPECT_EQ(Object(d[0], "Canvas/Caption")["text"], "مرحله ۵۱۳");
+  EXPECT_EQ(Object(d[0], card)["pos"], json::array({0, 0}));
+  EXPECT_EQ(Object(d[0], "Canvas/Hint")["interactable"], false);
+  EXPECT_EQ(d[1]["intents"].size(), 1u);
+  EXPECT_EQ(d[1]["scene"], "start");
+}
+
+TEST_F(PlaySceneTest, AtAMilestoneTheCoinPanelOpensAndOffersTheVideo) {
+  // Category 2 opens the coin panel as index 3 is about to start.
+  const std::string card = "Canvas/CoinNotice/Panel/Card";
+  const std::vector<json> d = Run("pref level2 int 5\n" + ThroughTheMenu("Combined", 3) +
+                                  "type ماهیگیر\n"
+                                  "wait 2\n" +
+                                  kNext +
+                                  "wait 2\n"
+                                  "dump\n"
+                                  "tap " + card + "/Watch\n"
+                                  "wait 1\n"
+                                  "dump\n");
+  ASSERT_EQ(d.size(), 2u) << errors_;
+  EXPECT_EQ(d[0]["components"]["gamemaneger"]["Level2"], 3);
+  EXPECT_EQ(d[0]["prefs"]["level2"], 5);  // a replay below the frontier moves nothing
+  EXPECT_EQ(d[0]["values"]["emtiyazmanager.emtiyaz"], 20);
+  EXPECT_EQ(Object(d[0], card)["pos"], json::array({0, 0}));
+  EXPECT_TRUE(HasAd(d[1], "requestRewarded")) << d[1]["ads"].dump();
+  EXPECT_NE(Object(d[1], card)["pos"], json::array({0, 0}));
 }
 
 }  // namespace

@@ -49,7 +49,8 @@ TEST_F(ProverbSceneTest, AProverbIsSolvedWithAHintPaidRecordedAndLedOn) {
   EXPECT_EQ(Object(d[0], "Canvas/Caption")["text"], "مرحله ۱");
   int keys = 0;
   for (const auto& o : d[0]["objects"]) keys += o.contains("letter") && o["shown"] == true && o["letter"] != "";
-  EXPECT_EQ(keys, 28);
+  EXPECT_EQ(keys, static_cast<int>(LevelTables::ProverbRules().keyCount));
+  EXPECT_EQ(ProverbScene::kRows, LevelTables::ProverbRules().rowCount);
 
   // The hint charged 10 and locked one cell on its right letter.
   EXPECT_EQ(d[1]["values"]["emtiyazmanager.emtiyaz"], 10);
@@ -66,7 +67,7 @@ TEST_F(ProverbSceneTest, AProverbIsSolvedWithAHintPaidRecordedAndLedOn) {
   EXPECT_EQ(d[2]["prefs"]["DailyMission_Day"], 2);
   EXPECT_EQ(d[2]["prefs"]["DailyMission_2_Count"], 1) << d[2]["prefs"].dump();
   EXPECT_EQ(Object(d[2], "Canvas/WinLayer/WinPanel/Card/AnswerText")["text"], "دوری و دوستی");
-  EXPECT_EQ(Object(d[2], "Canvas/AnswerOverlay/Ribbon")["pos"], json::array({0, 800}));
+  EXPECT_EQ(Object(d[2], "Canvas/AnswerOverlay/Ribbon")["pos"], json::array({0, 700}));
 
   // Next: the overlay slides away and the second proverb is built.
   const json& next = d[3]["components"]["gamemaneger3"];
