@@ -1,35 +1,13 @@
 #include "menu/StoreSettings.h"
 
-#include <cstdlib>
-
 namespace kalameh {
-
-namespace {
-constexpr std::size_t kLongestIdentifier = 128;
-
-bool IdentifierChar(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '_' ||
-         c == '-';
-}
-}  // namespace
 
 StoreSettings::Value StoreSettings::PackageId() { return Resolve(kPackageVariable, kDefaultPackage); }
 
 StoreSettings::Value StoreSettings::DeveloperId() { return Resolve(kDeveloperVariable, kDefaultDeveloper); }
 
 StoreSettings::Value StoreSettings::Resolve(const char* variable, const char* fallback) {
-  const char* set = std::getenv(variable);
-  if (!set) return {fallback, {}};
-  std::string text = set;
-  if (IsIdentifier(text)) return {text, {}};
-  return {fallback, std::string(variable) + " is not a store identifier; using \"" + fallback + "\""};
-}
-
-bool StoreSettings::IsIdentifier(const std::string& text) {
-  if (text.empty() || text.size() > kLongestIdentifier) return false;
-  for (char c : text)
-    if (!IdentifierChar(c)) return false;
-  return true;
+  return StoreIdentifier::FromEnvironment(variable, fallback);
 }
 
 }  // namespace kalameh

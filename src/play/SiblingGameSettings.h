@@ -3,11 +3,11 @@
 // Bazaar page the promotion opens.
 //
 // It has a built-in default; the environment variable KALAMEH_SIBLING_PACKAGE may
-// override it for testing. The override goes into a store link, so it must look like a
-// package identifier (letters, digits, '.', '_' and '-', at most 128 bytes); anything
-// else is refused, the default is used, and `refused` says why.
+// override it for testing, checked as StoreIdentifier says.
 
 #include <string>
+
+#include "state/StoreIdentifier.h"
 
 namespace kalameh {
 
@@ -18,16 +18,12 @@ class SiblingGameSettings {
   // The store app that alone may open the sibling game's page.
   static constexpr const char* kStorePackage = "com.farsitel.bazaar";
 
-  struct Value {
-    std::string value;
-    // Empty, or why the environment's override was not used.
-    std::string refused;
-  };
+  using Value = StoreIdentifier::Value;
 
   static Value PackageId();
   // The store page of the sibling game: "bazaar://details?id=" and its identifier.
   static std::string StoreLink(const std::string& packageId);
-  static bool IsIdentifier(const std::string& text);
+  static bool IsIdentifier(const std::string& text) { return StoreIdentifier::IsIdentifier(text); }
 };
 
 }  // namespace kalameh
