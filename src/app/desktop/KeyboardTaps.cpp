@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/object/ObjectDump.h"
 #include "platform/object/TypeInfo.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -29,10 +30,7 @@ std::string CellLetter(const platform::GameObject& cell, const nlohmann::json& e
 }  // namespace
 
 nlohmann::json KeyboardTaps::EntryOf(const platform::GameObject& object) {
-  nlohmann::json entry = nlohmann::json::object();
-  for (const auto& c : object.components())
-    if (const auto* info = c->typeInfo(); info && info->objectDump) info->objectDump(*c, entry);
-  return entry;
+  return platform::ObjectDumpOf(object);
 }
 
 platform::GameObject* KeyboardTaps::LetterKeyShowing(const platform::Engine& engine, const std::string& letter) {

@@ -9,6 +9,7 @@
 #include "platform/desktop/CurlHttp.h"
 #include "platform/desktop/SqlitePrefs.h"
 #include "platform/object/FieldJson.h"
+#include "platform/object/ObjectDump.h"
 #include "platform/object/TypeInfo.h"
 #include "platform/sdl/OffscreenRenderer.h"
 #include "platform/services/DateText.h"
@@ -22,9 +23,7 @@ constexpr const char* kClockPattern = "yyyy-MM-dd HH:mm:ss";
 
 // The letter an object's letter key shows, or "" when it is no letter key.
 std::string LetterShownBy(const platform::GameObject& object) {
-  nlohmann::json entry = nlohmann::json::object();
-  for (const auto& c : object.components())
-    if (const auto* info = c->typeInfo(); info && info->objectDump) info->objectDump(*c, entry);
+  const nlohmann::json entry = platform::ObjectDumpOf(object);
   auto it = entry.find("letter");
   return it != entry.end() && it->is_string() ? it->get<std::string>() : std::string();
 }

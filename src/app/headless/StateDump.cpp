@@ -3,6 +3,7 @@
 #include "platform/anim/AnimatorRecord.h"
 #include "platform/headless/HeadlessServices.h"
 #include "platform/object/ClassValues.h"
+#include "platform/object/ObjectDump.h"
 #include "platform/object/TypeRegistry.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/DrawOrder.h"
@@ -65,8 +66,7 @@ json ObjectJson(const GameObject& o) {
   platform::Vec3 s = o.transform().localScale();
   entry["pos"] = json::array({p.x, p.y});
   entry["scale"] = json::array({s.x, s.y});
-  for (const auto& c : o.components())
-    if (const auto* info = c->typeInfo(); info && info->objectDump) info->objectDump(*c, entry);
+  platform::AddObjectDump(o, entry);
   return entry;
 }
 
