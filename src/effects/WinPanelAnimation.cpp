@@ -149,12 +149,12 @@ void WinPanelAnimation::StartFlyingCoins() {
 }
 
 void WinPanelAnimation::launchCoin(int index, Transform* canvas) {
-  platform::GameObject& coin = engine().Instantiate(rewardCoin->gameObject(), nullptr);
+  // Copied straight under the canvas (local values kept), so each copy is named against
+  // its real siblings: "RewardCoin (1)", "RewardCoin (2)"... rather than all "(1)".
+  platform::GameObject& coin =
+      engine().Instantiate(rewardCoin->gameObject(), canvas ? &canvas->gameObject() : nullptr);
   coin.SetActive(true);
-  if (canvas) {
-    coin.transform().SetParent(canvas, false);
-    coin.transform().SetAsLastSibling();
-  }
+  if (canvas) coin.transform().SetAsLastSibling();
   coin.transform().setPosition(rewardCoin->position());
   coin.transform().setLocalScale(Uniform(kCoinStartScale));
   Ref<platform::GameObject> flying = coin;

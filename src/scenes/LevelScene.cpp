@@ -35,13 +35,14 @@ Vec2 SlotOf(int k) {
 
 // An open level is a blue tile; the page controller puts the lock picture in its place
 // on the levels still closed. Both are pictures drawn untinted, and the number sits on
-// a dark plate, so it reads on either.
+// a dark plate, so it reads on either: the plate is opaque, as it lies over the
+// lock's black keyhole.
 GameObject& LevelButton(SceneKit& kit, GameObject& page, int index) {
   platform::Button& button = kit.Button("Level " + std::to_string(index + 1), page,
                                         SlotOf(index % SweepContoroller::kButtonsPerPage), {kTile, kTile},
                                         platform::Color::White(), "");
   button.gameObject().GetComponent<platform::Image>()->setPicture(platform::Picture::Emoji("🟦"));
-  GameObject& plate = kit.Box("Plate", button.gameObject(), {0, -50}, {112, 66}, {0, 0, 0, 0.4f});
+  GameObject& plate = kit.Box("Plate", button.gameObject(), {0, -50}, {112, 66}, {0.07f, 0.08f, 0.13f, 1});
   kit.Label("Number", plate, {0, 0}, {108, 62}, ToPersianNumber(index + 1), Palette::kBody);
   button.gameObject().AddComponent<levelBtns>().Id = index + 1;
   SceneCommon::Bouncy(button);

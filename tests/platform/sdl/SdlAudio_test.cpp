@@ -154,7 +154,8 @@ TEST_F(SdlAudioTest, StoppedMusicIsSilent) {
     a.playMusic("music");
     a.stopMusic();
   });
-  EXPECT_EQ(Peak(stopped), 0);
+  // The mixing thread may take one chunk of the track between the two calls, no more.
+  EXPECT_LT(AudibleSpan(stopped), 0.08) << "the music went on after it was stopped";
 }
 
 TEST_F(SdlAudioTest, MixersKeepTheirVolumeAndRefuseOtherParameters) {
