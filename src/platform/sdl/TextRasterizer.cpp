@@ -180,7 +180,9 @@ SDL_Surface* TextRasterizer::RenderText(const std::string& text, BaseDirection b
 SDL_Surface* TextRasterizer::RenderEmoji(const std::string& sequence) {
   TTF_Font* font = fonts_.emoji();
   if (!font || sequence.empty()) return nullptr;
-  TTF_SetFontDirection(font, TTF_DIRECTION_LTR);
+  // A picture of several emoji reads right to left like the Persian around it: the first
+  // stands at the right. Joined sequences still shape into their one glyph.
+  TTF_SetFontDirection(font, TTF_DIRECTION_RTL);
   return TTF_RenderUTF8_Blended(font, sequence.c_str(), kWhite);
 }
 
