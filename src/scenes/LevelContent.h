@@ -5,7 +5,7 @@
 // A file is one JSON object {"levels": [record, ...]}; a record is
 //   {"answer": ["word", ...], "display": "text", "picture": "🍎" | {"file": "x.png"},
 //    "gloss": "what the picture shows, for reviewers", "keys": "14 key letters"}
-// ("keys" only where the rules give the keys with the level). A file that breaks any
+// ("keys" only for picture levels, which bring their own key letters). A file that breaks any
 // rule is refused whole with a LevelContent::Error naming the file, the record and the
 // fault: the game never plays a half-loaded table.
 

@@ -74,7 +74,7 @@ int HeadlessRunner::run(const std::vector<ScriptCommand>& commands) {
       status = 2;
       break;
     }
-  // Like the game on a normal exit, the run ends by saving what the rules left unsaved.
+  // Like the game on a normal exit, the run ends by saving what the game left unsaved.
   engine_.services().prefs->Save();
   return status;
 }
