@@ -73,7 +73,7 @@ inline std::vector<DataBase3> SmallTable(int count) {
   return table;
 }
 
-struct ProverbSceneSpec {
+struct ProverbSceneSetup {
   std::vector<DataBase3> table = SmallTable(5);
   int keys = 12;
   int rows = 5;
@@ -159,18 +159,18 @@ inline void Labels(platform::Engine& e, platform::GameObject& canvas, gamemanege
   coins.AddComponent<emtiyazmanager>().emtiyaz_text = coins.AddComponent<platform::Text>();
 }
 
-inline void Controls(platform::Engine& e, platform::GameObject& canvas, gamemaneger3& g, const ProverbSceneSpec& spec) {
+inline void Controls(platform::Engine& e, platform::GameObject& canvas, gamemaneger3& g, const ProverbSceneSetup& setup) {
   g.btnhelp = ButtonTo(e, canvas, "Help", {-400, -900}, g, "GetHelp");
   ButtonTo(e, canvas, "Reveal", {-200, -900}, g, "helpjavab");
   ButtonTo(e, canvas, "Back", {400, -900}, g, "shafhaStart");
   platform::GameObject& bottom = Ui(e, "Bottom", canvas, {0, -780}, {1080, 100});
-  for (int i = 0; i < spec.bottomButtons; ++i)
+  for (int i = 0; i < setup.bottomButtons; ++i)
     g.bottomButtons.emplace_back(Ui(e, "Button" + std::to_string(i), bottom, {-300.0f + 300.0f * static_cast<float>(i), 0}).transform());
   platform::GameObject& burst = Ui(e, "Burst", canvas, {0, 100}, {20, 20});
   burst.AddComponent<platform::Image>();
   burst.SetActive(false);
   g.pref_enfegar = burst;
-  if (spec.winPanel) {
+  if (setup.winPanel) {
     platform::GameObject& panel = Ui(e, "WinPanel", canvas, {0, 0}, {800, 800});
     g.winPanelAnimation = panel.AddComponent<WinPanelAnimation>();
     ButtonTo(e, panel, "Next", {0, 200}, g, "nextMarhala");  // clear of the keys
@@ -199,18 +199,18 @@ inline void Collaborators(platform::Engine& e, platform::GameObject& canvas) {
 }  // namespace scene
 
 // Builds the scene into the engine (call from a scene builder).
-inline void BuildProverbScene(platform::Engine& e, const ProverbSceneSpec& spec) {
+inline void BuildProverbScene(platform::Engine& e, const ProverbSceneSetup& setup) {
   platform::GameObject& canvas = e.CreateUIObject("Canvas");
   canvas.AddComponent<platform::Canvas>().setPointerReceiver(true);
   canvas.rectTransform()->setSizeDelta({1080, 1920});
   gamemaneger3* g = nullptr;
-  scene::Grid(e, canvas, g, spec.rows);
-  g->DB = spec.table;
+  scene::Grid(e, canvas, g, setup.rows);
+  g->DB = setup.table;
   scene::CellTemplate(e, canvas, *g);
-  scene::Keys(e, canvas, spec.keys);
+  scene::Keys(e, canvas, setup.keys);
   scene::Labels(e, canvas, *g);
-  scene::Controls(e, canvas, *g, spec);
-  if (spec.collaborators) scene::Collaborators(e, canvas);
+  scene::Controls(e, canvas, *g, setup);
+  if (setup.collaborators) scene::Collaborators(e, canvas);
 }
 
 class ProverbTest : public EngineFixture {
@@ -223,13 +223,13 @@ class ProverbTest : public EngineFixture {
   }
 
   // Builds the scene as the scene "game3"; its first frame has not run yet.
-  void Build(const ProverbSceneSpec& spec = {}) {
-    engine.scenes().registerScene("game3", [spec](platform::Engine& e) { BuildProverbScene(e, spec); });
+  void Build(const ProverbSceneSetup& setup = {}) {
+    engine.scenes().registerScene("game3", [setup](platform::Engine& e) { BuildProverbScene(e, setup); });
     engine.LoadSceneImmediately("game3");
   }
   // Builds the scene and runs the entrance to its end.
-  void Play(const ProverbSceneSpec& spec = {}) {
-    Build(spec);
+  void Play(const ProverbSceneSetup& setup = {}) {
+    Build(setup);
     engine.RunFrames(1);
     WaitForEntrance();
   }

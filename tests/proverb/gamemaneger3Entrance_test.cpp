@@ -14,8 +14,8 @@ class ProverbEntranceTest : public ProverbTest {
   // Game time at the start of the frame that ran the level start.
   double built = 0;
 
-  void BuildAndStart(const ProverbSceneSpec& spec) {
-    Build(spec);
+  void BuildAndStart(const ProverbSceneSetup& setup) {
+    Build(setup);
     engine.RunFrames(1);
     built = engine.time().time;
   }
@@ -23,10 +23,10 @@ class ProverbEntranceTest : public ProverbTest {
 };
 
 TEST_F(ProverbEntranceTest, TwentyCellsTwentyFourKeysAndThreeButtonsFollowTheirTimeline) {
-  ProverbSceneSpec spec;
-  spec.table = {ProverbOfLengths({5, 5, 5, 5})};
-  spec.keys = 24;
-  Build(spec);
+  ProverbSceneSetup setup;
+  setup.table = {ProverbOfLengths({5, 5, 5, 5})};
+  setup.keys = 24;
+  Build(setup);
   // Everything that moves, with its resting place.
   std::vector<platform::GameObject*> keys;
   for (int i = 0; i < 24; ++i) keys.push_back(&at("Canvas/Keys/Key" + std::to_string(i)));
@@ -96,10 +96,10 @@ TEST_F(ProverbEntranceTest, ARiseWhoseObjectIsDestroyedStopsAtOnce) {
 }
 
 TEST_F(ProverbEntranceTest, AWinDuringTheEntranceEndsTheRisesOfTheDestroyedCells) {
-  ProverbSceneSpec spec;
-  spec.table = {ProverbOfLengths({5, 5, 5, 5}), ProverbOfLengths({3})};
+  ProverbSceneSetup setup;
+  setup.table = {ProverbOfLengths({5, 5, 5, 5}), ProverbOfLengths({3})};
   prefs().SetInt("myEmtiyaz", 100);
-  BuildAndStart(spec);
+  BuildAndStart(setup);
   engine.RunFrames(10);  // several cells are rising
   g().helpjavab();
   engine.RunFrames(2);

@@ -20,11 +20,11 @@ struct GridCase {
 class ProverbGridTest : public ProverbTest {
  protected:
   void BuildLevel(const std::vector<int>& words, int rows = 5) {
-    ProverbSceneSpec spec;
-    spec.table = {ProverbOfLengths(words)};
-    spec.rows = rows;
-    spec.keys = 60;
-    Build(spec);
+    ProverbSceneSetup setup;
+    setup.table = {ProverbOfLengths(words)};
+    setup.rows = rows;
+    setup.keys = 60;
+    Build(setup);
     engine.RunFrames(1);
   }
   float rowX(std::size_t r) { return g().Rows.at(r)->localPosition().x; }
@@ -102,10 +102,10 @@ TEST_F(ProverbGridTest, ASceneWithoutRowAnchorsGetsNoCellsAndTheSameError) {
 }
 
 TEST_F(ProverbGridTest, TheKeysGetTheAnswersLettersAndNewFillersAtEveryBuild) {
-  ProverbSceneSpec spec;
-  spec.table = {Proverb({u"\u0628\u0627\u062F", u"\u0633\u0644\u0627\u0645"}), Proverb({u"\u0628\u0627\u062F", u"\u0633\u0644\u0627\u0645"})};
-  spec.keys = 24;
-  Build(spec);
+  ProverbSceneSetup setup;
+  setup.table = {Proverb({u"\u0628\u0627\u062F", u"\u0633\u0644\u0627\u0645"}), Proverb({u"\u0628\u0627\u062F", u"\u0633\u0644\u0627\u0645"})};
+  setup.keys = 24;
+  Build(setup);
   engine.RunFrames(1);
   std::vector<char16_t> first = g().BtnCharacter;
   ASSERT_EQ(first.size(), 24u);
@@ -122,10 +122,10 @@ TEST_F(ProverbGridTest, TheKeysGetTheAnswersLettersAndNewFillersAtEveryBuild) {
 }
 
 TEST_F(ProverbGridTest, ASpaceAndAZeroWidthNonJoinerGetTheirOwnCellsAndKeys) {
-  ProverbSceneSpec spec;
-  spec.table = {Proverb({u"\u0628 \u0627\u200C\u062F"})};
-  spec.keys = 5;
-  Build(spec);
+  ProverbSceneSetup setup;
+  setup.table = {Proverb({u"\u0628 \u0627\u200C\u062F"})};
+  setup.keys = 5;
+  Build(setup);
   engine.RunFrames(1);
   EXPECT_EQ(g().NumChar, 5);
   EXPECT_TRUE(g().AllText.at(4));
@@ -138,9 +138,9 @@ TEST_F(ProverbGridTest, ASpaceAndAZeroWidthNonJoinerGetTheirOwnCellsAndKeys) {
 }
 
 TEST_F(ProverbGridTest, AnEmptyTableIsLoggedAndNothingIsBuilt) {
-  ProverbSceneSpec spec;
-  spec.table = {};
-  Build(spec);
+  ProverbSceneSetup setup;
+  setup.table = {};
+  Build(setup);
   engine.RunFrames(1);
   EXPECT_TRUE(logged(platform::LogLevel::Error, "DB is empty in gamemaneger3"));
   EXPECT_EQ(g().CurrenState, GameState3::Redy);
@@ -149,9 +149,9 @@ TEST_F(ProverbGridTest, AnEmptyTableIsLoggedAndNothingIsBuilt) {
 }
 
 TEST_F(ProverbGridTest, NoShownKeyIsWarnedAndTheLettersStay) {
-  ProverbSceneSpec spec;
-  spec.keys = 0;
-  Build(spec);
+  ProverbSceneSetup setup;
+  setup.keys = 0;
+  Build(setup);
   engine.RunFrames(1);
   EXPECT_TRUE(logged(platform::LogLevel::Warning, "هیچ دکمهای با Tag = btnCharacter پیدا نشد."));
   EXPECT_TRUE(g().BtnCharacter.empty());

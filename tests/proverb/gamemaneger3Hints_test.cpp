@@ -10,9 +10,9 @@ using platform::LogLevel;
 
 class ProverbHintTest : public ProverbTest {
  protected:
-  void PlayWithCoins(int amount, const ProverbSceneSpec& spec = {}) {
+  void PlayWithCoins(int amount, const ProverbSceneSetup& setup = {}) {
     prefs().SetInt("myEmtiyaz", amount);
-    Play(spec);
+    Play(setup);
   }
   std::size_t lockedCount() {
     return static_cast<std::size_t>(std::count(g().helpLocked.begin(), g().helpLocked.end(), true));
@@ -99,9 +99,9 @@ TEST_F(ProverbHintTest, AHintOnAWrongLetterGivesItsKeyBackAndLocksTheCorrectLett
 }
 
 TEST_F(ProverbHintTest, AHintOnAnEmptyCellFillsItAndCountsIt) {
-  ProverbSceneSpec spec;
-  spec.table = {Proverb({u"\u0628\u0627\u062F\u0633\u0644\u0645"})};
-  PlayWithCoins(30, spec);
+  ProverbSceneSetup setup;
+  setup.table = {Proverb({u"\u0628\u0627\u062F\u0633\u0644\u0645"})};
+  PlayWithCoins(30, setup);
   g().GetHelp();
   ASSERT_EQ(lockedCount(), 1u);
   EXPECT_EQ(g().num, 1);
@@ -145,9 +145,9 @@ TEST_F(ProverbHintTest, TheRevealWinsAndRecordsLikeATypedSolution) {
     prefs().SetInt("level3", c.progress);
     prefs().SetString("Proverb_Completed_Levels", c.list);
     levelBtns::levelbtn = c.chosen;
-    ProverbSceneSpec spec;
-    spec.table = SmallTable(6);
-    PlayWithCoins(100, spec);
+    ProverbSceneSetup setup;
+    setup.table = SmallTable(6);
+    PlayWithCoins(100, setup);
     ASSERT_EQ(g().Level, 2);
     g().helpjavab();
     EXPECT_EQ(g().CurrenState, GameState3::WinGame);
@@ -169,9 +169,9 @@ TEST_F(ProverbHintTest, TheRevealWinsAndRecordsLikeATypedSolution) {
 }
 
 TEST_F(ProverbHintTest, TheCorrectLetterOfACellIsFoundWordByWordAndASpaceOutsideTheAnswer) {
-  ProverbSceneSpec spec;
-  spec.table = {Proverb({u"ab", u"", u"cde", u"f"})};
-  Build(spec);
+  ProverbSceneSetup setup;
+  setup.table = {Proverb({u"ab", u"", u"cde", u"f"})};
+  Build(setup);
   engine.RunFrames(1);
   const std::pair<int, char16_t> cases[] = {{0, u'a'}, {1, u'b'}, {2, u'c'}, {4, u'e'},
                                             {5, u'f'}, {6, u' '}, {-1, u' '}, {1 << 30, u' '}};

@@ -44,9 +44,9 @@ TEST_F(ProverbPlayTest, ASolutionIsRecordedPaidOnlyOnceAtOrBeyondTheProgressAndL
     prefs().SetString("Proverb_Completed_Levels", c.list);
     levelBtns::levelbtn = c.chosen;
     services.log()->take();
-    ProverbSceneSpec spec;
-    spec.table = SmallTable(8);
-    Play(spec);
+    ProverbSceneSetup setup;
+    setup.table = SmallTable(8);
+    Play(setup);
     ASSERT_EQ(g().Level, c.played);
     EXPECT_EQ(levelBtns::levelbtn, 0);
     Solve(c.played);
@@ -95,9 +95,9 @@ TEST_F(ProverbPlayTest, AWinShowsTheOverlayPanelAndBurstDestroysTheCellsAndGives
 }
 
 TEST_F(ProverbPlayTest, TheGridAndItsRowsAreBackInPlaceAfterAWin) {
-  ProverbSceneSpec spec;
-  spec.table = {ProverbOfLengths({4, 4, 1}), ProverbOfLengths({9})};
-  Play(spec);
+  ProverbSceneSetup setup;
+  setup.table = {ProverbOfLengths({4, 4, 1}), ProverbOfLengths({9})};
+  Play(setup);
   EXPECT_FLOAT_EQ(at("Canvas/Grid").transform().localPosition().y, 340);
   Solve(0);
   EXPECT_FLOAT_EQ(at("Canvas/Grid").transform().localPosition().y, 300);
@@ -109,7 +109,7 @@ TEST_F(ProverbPlayTest, TheGridAndItsRowsAreBackInPlaceAfterAWin) {
 
 TEST_F(ProverbPlayTest, AMissionManagerInTheSceneTakesTheSolutionWithoutTheWarning) {
   engine.scenes().registerScene("game3", [](platform::Engine& e) {
-    BuildProverbScene(e, ProverbSceneSpec{});
+    BuildProverbScene(e, ProverbSceneSetup{});
     e.CreateObject("Missions").AddComponent<DailyMissionManager>();
   });
   engine.LoadSceneImmediately("game3");
@@ -123,9 +123,9 @@ TEST_F(ProverbPlayTest, AMissionManagerInTheSceneTakesTheSolutionWithoutTheWarni
 TEST_F(ProverbPlayTest, ALevelButtonOpensItsLevelWhateverTheProgress) {
   prefs().SetInt("level3", 2);
   levelBtns::levelbtn = 7;
-  ProverbSceneSpec spec;
-  spec.table = SmallTable(10);
-  Build(spec);
+  ProverbSceneSetup setup;
+  setup.table = SmallTable(10);
+  Build(setup);
   engine.RunFrames(1);
   EXPECT_EQ(g().Level, 6);
   EXPECT_EQ(levelBtns::levelbtn, 0);
@@ -136,9 +136,9 @@ TEST_F(ProverbPlayTest, ALevelButtonOpensItsLevelWhateverTheProgress) {
 
 TEST_F(ProverbPlayTest, AProgressBeyondTheLastProverbShowsTheUpdatePromptAndPlaysTheLastOne) {
   prefs().SetInt("level3", 65);
-  ProverbSceneSpec spec;
-  spec.table = SmallTable(70);
-  Build(spec);
+  ProverbSceneSetup setup;
+  setup.table = SmallTable(70);
+  Build(setup);
   engine.RunFrames(1);
   EXPECT_EQ(g().Level, 64);
   EXPECT_EQ(at("Canvas/Caption").GetComponent<platform::RtlText>()->text(), "مرحله ۶۵");
@@ -200,10 +200,10 @@ TEST_F(ProverbPlayTest, CellRequestsOutsideTheGridOrOnHintedCellsAreIgnored) {
 TEST_F(ProverbPlayTest, AfterAWinKeyPressesChangeNothingWhateverTheAnswersLength) {
   // 35 letters: more than the filled count a win leaves behind.
   const std::u16string letters = u"\u0628\u0627\u062F\u0633\u0644\u0645\u06A9";
-  ProverbSceneSpec spec;
-  spec.table = {Proverb({letters, letters, letters, letters, letters})};
-  spec.keys = 40;
-  Play(spec);
+  ProverbSceneSetup setup;
+  setup.table = {Proverb({letters, letters, letters, letters, letters})};
+  setup.keys = 40;
+  Play(setup);
   Solve(0);
   ASSERT_EQ(g().CurrenState, GameState3::WinGame);
   const std::vector<char16_t> before = g().GetAnswer;
@@ -229,9 +229,9 @@ TEST_F(ProverbPlayTest, ADamagedCompletedListNeverMatchesAndKeepsItsPieces) {
 }
 
 TEST_F(ProverbPlayTest, TheCompletedListJoinsLevelsInTheOrderOfFirstSolution) {
-  ProverbSceneSpec spec;
-  spec.table = SmallTable(6);
-  Build(spec);
+  ProverbSceneSetup setup;
+  setup.table = SmallTable(6);
+  Build(setup);
   engine.RunFrames(1);
   for (int level : {0, 1, 4, 1}) g().SaveProverbLevelCompleted(level);
   EXPECT_EQ(prefs().GetString("Proverb_Completed_Levels", ""), "0,1,4");
