@@ -27,6 +27,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RtlText.h"
 #include "platform/ui/Text.h"
+#include "scenes/Palette.h"
 #include "scenes/SceneKit.h"
 
 namespace kalameh {
@@ -86,6 +87,43 @@ class PlayPanels {
     c.chakoshaudio = platform::AudioClip("hammer");
     c.btnsClickPlay = platform::AudioClip("click");
     c.helpaudio = platform::AudioClip("hint");
+  }
+
+  // Where a scene puts its grid: the controller's object, its rows, and the templates.
+  struct GridPlaces {
+    platform::Vec2 grid;
+    int rowCount = 3;
+    float rowStep = 80;
+    platform::Vec2 cellTemplate;
+    platform::Vec2 burstTemplate;
+  };
+
+  // The play controller on the grid's object, with its row anchors and its cell and
+  // burst templates.
+  template <class Controller>
+  static Controller& AddController(SceneKit& kit, platform::GameObject& canvas, const GridPlaces& at) {
+    Grid grid = AnswerGrid(kit, canvas, at.grid, at.rowCount, at.rowStep);
+    Controller& c = grid.grid->template AddComponent<Controller>();
+    for (platform::Transform* row : grid.rows) c.Rows.emplace_back(row);
+    c.pref_btn = CellTemplate(kit, canvas, at.cellTemplate);
+    c.pref_enfegar = BurstTemplate(kit, canvas, at.burstTemplate);
+    return c;
+  }
+
+  // The question picture in its frame.
+  template <class Controller>
+  static void Question(SceneKit& kit, platform::GameObject& canvas, Controller& c, platform::Vec2 pos, float size) {
+    kit.Box("QuestionFrame", canvas, pos, {size + 40, size + 40}, Palette::kPanelLight);
+    c.ImgSoal = kit.Emoji("Question", canvas, pos, size, "").template GetComponent<platform::Image>();
+  }
+
+  // The controller's references into the win panel.
+  template <class Controller>
+  static void TakeWinPanel(Controller& c, const Win& win) {
+    c.winPanelAnimation = win.animation;
+    c.Imgjavab = win.picture;
+    c.AnswerBaranda = win.answer;
+    c.chakoshTedadText = win.hammers;
   }
 
   // A full-screen holder drawn at its own order, taking presses.

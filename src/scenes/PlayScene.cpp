@@ -36,20 +36,6 @@ constexpr Vec2 kCellTemplate{310, -1500};
 constexpr Vec2 kBurstTemplate{380, 460};
 constexpr float kBottomY = -700;
 
-void Question(SceneKit& kit, GameObject& canvas, gamemaneger& c) {
-  kit.Box("QuestionFrame", canvas, kQuestion, {kQuestionSize + 40, kQuestionSize + 40}, Palette::kPanelLight);
-  c.ImgSoal = kit.Emoji("Question", canvas, kQuestion, kQuestionSize, "").GetComponent<platform::Image>();
-}
-
-// The controller's object is the grid: its rows, cell template and burst template.
-gamemaneger& Controller(SceneKit& kit, GameObject& canvas) {
-  PlayPanels::Grid grid = PlayPanels::AnswerGrid(kit, canvas, kGrid, PlayScene::kRows, kRowStep);
-  gamemaneger& c = grid.grid->AddComponent<gamemaneger>();
-  for (platform::Transform* row : grid.rows) c.Rows.emplace_back(row);
-  c.pref_btn = PlayPanels::CellTemplate(kit, canvas, kCellTemplate);
-  c.pref_enfegar = PlayPanels::BurstTemplate(kit, canvas, kBurstTemplate);
-  return c;
-}
 
 // The placements and the mission manager, each on an object of its own that stays shown.
 void Services(platform::Engine& engine) {
@@ -72,10 +58,7 @@ void BottomRow(SceneKit& kit, GameObject& canvas, gamemaneger& c, platform::Comp
 void WinPanel(SceneKit& kit, GameObject& canvas, gamemaneger& c, platform::Transform& coinTarget) {
   PlayPanels::Win win = PlayPanels::WinPanel(kit, canvas, c, coinTarget);
   SceneKit::Bind(*win.next, c, "nextMarhala");
-  c.winPanelAnimation = win.animation;
-  c.Imgjavab = win.picture;
-  c.AnswerBaranda = win.answer;
-  c.chakoshTedadText = win.hammers;
+  PlayPanels::TakeWinPanel(c, win);
 }
 
 }  // namespace
@@ -84,10 +67,12 @@ void PlayScene::Build(platform::Engine& engine, int category) {
   SceneKit kit(engine);
   GameObject& canvas = kit.Canvas("Canvas");
   SceneCommon::Background(kit, canvas);
-  gamemaneger& c = Controller(kit, canvas);
+  // The controller's object is the grid: its rows, cell template and burst template.
+  gamemaneger& c = PlayPanels::AddController<gamemaneger>(
+      kit, canvas, {kGrid, PlayScene::kRows, kRowStep, kCellTemplate, kBurstTemplate});
   c.DB = LevelTables::Pictures(category);
   PlayPanels::Sounds(c);
-  Question(kit, canvas, c);
+  PlayPanels::Question(kit, canvas, c, kQuestion, kQuestionSize);
   PlayPanels::Keys keys;
   keys.count = kKeys;
   PlayPanels::LetterKeys(kit, canvas, keys, [](GameObject& key) { key.AddComponent<btns>(); });

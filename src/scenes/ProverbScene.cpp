@@ -32,20 +32,6 @@ constexpr Vec2 kCellTemplate{310, -1500};
 constexpr Vec2 kBurstTemplate{380, 390};
 constexpr float kBottomY = -720;
 
-gamemaneger3& Controller(SceneKit& kit, GameObject& canvas) {
-  PlayPanels::Grid grid = PlayPanels::AnswerGrid(kit, canvas, kGrid, ProverbScene::kRows, kRowStep);
-  gamemaneger3& c = grid.grid->AddComponent<gamemaneger3>();
-  for (platform::Transform* row : grid.rows) c.Rows.emplace_back(row);
-  c.pref_btn = PlayPanels::CellTemplate(kit, canvas, kCellTemplate);
-  c.pref_enfegar = PlayPanels::BurstTemplate(kit, canvas, kBurstTemplate);
-  return c;
-}
-
-void Question(SceneKit& kit, GameObject& canvas, gamemaneger3& c) {
-  kit.Box("QuestionFrame", canvas, kQuestion, {kQuestionSize + 40, kQuestionSize + 40}, Palette::kPanelLight);
-  c.ImgSoal = kit.Emoji("Question", canvas, kQuestion, kQuestionSize, "").GetComponent<platform::Image>();
-}
-
 void BottomRow(SceneKit& kit, GameObject& canvas, gamemaneger3& c, platform::Component& settings) {
   platform::Button& hint = PlayPanels::BottomButton(kit, canvas, "Hint", {260, kBottomY}, Palette::kAccent, "💡", "۱۰");
   SceneKit::Bind(hint, c, "GetHelp");
@@ -63,10 +49,7 @@ void WinPanel(SceneKit& kit, GameObject& canvas, gamemaneger3& c, platform::Tran
               animBaranda& overlay) {
   PlayPanels::Win win = PlayPanels::WinPanel(kit, canvas, c, coinTarget);
   SceneKit::Bind(*win.next, overlay, "marhalaNext");
-  c.winPanelAnimation = win.animation;
-  c.Imgjavab = win.picture;
-  c.AnswerBaranda = win.answer;
-  c.chakoshTedadText = win.hammers;
+  PlayPanels::TakeWinPanel(c, win);
 }
 
 void Services(platform::Engine& engine) {
@@ -80,10 +63,11 @@ void ProverbScene::Build(platform::Engine& engine) {
   SceneKit kit(engine);
   GameObject& canvas = kit.Canvas("Canvas");
   SceneCommon::Background(kit, canvas);
-  gamemaneger3& c = Controller(kit, canvas);
+  gamemaneger3& c = PlayPanels::AddController<gamemaneger3>(
+      kit, canvas, {kGrid, ProverbScene::kRows, kRowStep, kCellTemplate, kBurstTemplate});
   c.DB = LevelTables::Proverbs();
   PlayPanels::Sounds(c);
-  Question(kit, canvas, c);
+  PlayPanels::Question(kit, canvas, c, kQuestion, kQuestionSize);
   PlayPanels::Keys keys;
   keys.count = kKeys;
   keys.size = 112;

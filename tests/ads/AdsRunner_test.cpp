@@ -22,6 +22,7 @@
 #include "play/gamemaneger.h"
 #include "proverb/gamemaneger3.h"
 #include "state/emtiyazmanager.h"
+#include "support/DumpReading.h"
 
 namespace kalameh::test {
 namespace {
@@ -69,7 +70,6 @@ class AdsRunnerTest : public ::testing::Test {
 
   std::vector<json> Run(const std::string& script) {
     std::ostringstream out, err;
-    std::vector<json> dumps;
     {
       headless::HeadlessRunner runner(out, err);
       runner.engine().scenes().registerScene("start", BuildAdsScene);
@@ -78,10 +78,7 @@ class AdsRunnerTest : public ::testing::Test {
       const auto parsed = headless::ParseScript(script);
       EXPECT_EQ(runner.run(parsed.commands), 0) << err.str();
     }
-    std::istringstream lines(out.str());
-    for (std::string line; std::getline(lines, line);)
-      if (!line.empty() && line.front() == '{') dumps.push_back(json::parse(line));
-    return dumps;
+    return DumpsIn(out.str());
   }
   static std::vector<std::string> Texts(const json& dump, const char* section) {
     std::vector<std::string> out;
@@ -89,12 +86,7 @@ class AdsRunnerTest : public ::testing::Test {
       out.push_back(entry.is_string() ? entry.get<std::string>() : entry["text"].get<std::string>());
     return out;
   }
-  static json Object(const json& dump, const std::string& path) {
-    for (const auto& o : dump["objects"])
-      if (o["path"] == path) return o;
-    ADD_FAILURE() << "no object " << path;
-    return {};
-  }
+  static json Object(const json& dump, const std::string& path) { return RequireObject(dump, path); }
 };
 
 TEST_F(AdsRunnerTest, AnInterstitialShowsAndReloadsARewardedVideoPaysTenAndTheNativeBannerAppears) {

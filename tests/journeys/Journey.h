@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "support/DumpReading.h"
 #include "support/RunProcess.h"
 
 namespace kalameh::test {
@@ -68,8 +69,7 @@ inline Journey Play(const std::string& script, const std::vector<std::string>& e
   Journey j;
   j.exitCode = r.exitCode;
   j.err = r.err;
-  for (const std::string& line : r.lines())
-    if (!line.empty() && line.front() == '{') j.dumps.push_back(nlohmann::json::parse(line));
+  j.dumps = DumpsIn(r.out);
   return j;
 }
 
@@ -91,11 +91,6 @@ class SaveFolder {
 
 // --- reading a dump as a player reads the screen ---
 
-inline nlohmann::json ObjectAt(const nlohmann::json& dump, const std::string& path) {
-  for (const auto& o : dump["objects"])
-    if (o["path"] == path) return o;
-  return nullptr;
-}
 inline std::string Field(const nlohmann::json& dump, const std::string& path, const char* field) {
   const nlohmann::json o = ObjectAt(dump, path);
   if (o.is_null()) return "<no object>";

@@ -20,6 +20,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "support/DumpReading.h"
 
 namespace kalameh::test {
 
@@ -88,12 +89,7 @@ void BuildLevelPage(Engine& e) {
   }
 }
 
-json Object(const json& dump, const std::string& path) {
-  for (const json& o : dump["objects"])
-    if (o["path"] == path) return o;
-  ADD_FAILURE() << "no object " << path;
-  return json::object();
-}
+json Object(const json& dump, const std::string& path) { return RequireObject(dump, path); }
 
 bool Logged(const json& dump, const std::string& level, const std::string& text) {
   for (const json& line : dump["log"])

@@ -11,6 +11,7 @@
 #include "menu/levelBtns.h"
 #include "platform/object/ClassValues.h"
 #include "play/PictureScene.h"
+#include "support/DumpReading.h"
 
 namespace kalameh::test {
 namespace {
@@ -33,18 +34,9 @@ class PicturePlayScriptTest : public ::testing::Test {
     });
     headless::ParseResult parsed = headless::ParseScript(script);
     EXPECT_EQ(runner.run(parsed.commands), 0) << err.str();
-    std::vector<json> dumps;
-    std::istringstream lines(out.str());
-    for (std::string line; std::getline(lines, line);)
-      if (!line.empty() && line.front() == '{') dumps.push_back(json::parse(line));
-    return dumps;
+    return DumpsIn(out.str());
   }
-  static json Object(const json& dump, const std::string& path) {
-    for (const auto& o : dump["objects"])
-      if (o["path"] == path) return o;
-    ADD_FAILURE() << "no object " << path;
-    return json::object();
-  }
+  static json Object(const json& dump, const std::string& path) { return RequireObject(dump, path); }
   static int Count(const json& array, const json& what) {
     int n = 0;
     for (const auto& e : array) n += e == what;

@@ -11,30 +11,10 @@
 
 #include "RewardFixture.h"
 #include "platform/desktop/CurlHttp.h"
+#include "support/LoopbackServer.h"
 
 namespace kalameh::test {
 namespace {
-
-// An HTTP server on a free loopback port, serving until the test ends.
-class TimeServer {
- public:
-  TimeServer() {
-    port_ = server_.bind_to_any_port("127.0.0.1");
-    thread_ = std::thread([this] { server_.listen_after_bind(); });
-    while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  ~TimeServer() {
-    server_.stop();
-    thread_.join();
-  }
-  httplib::Server& server() { return server_; }
-  std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
-
- private:
-  httplib::Server server_;
-  int port_ = 0;
-  std::thread thread_;
-};
 
 class DailyRewardLoopbackTest : public RewardFixture {
  protected:
@@ -63,7 +43,7 @@ class DailyRewardLoopbackTest : public RewardFixture {
     ASSERT_FALSE(manager().checkingServerTime) << "no answer from " << url;
   }
 
-  TimeServer time;
+  LoopbackServer time;
 };
 
 TEST_F(DailyRewardLoopbackTest, TheServersDateGrantsAndAnErrorStatusShowsNoInternetAndStoresNothing) {

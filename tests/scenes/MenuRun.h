@@ -15,6 +15,7 @@
 #include "menu/levelBtns.h"
 #include "platform/object/ClassValues.h"
 #include "scenes/GameScenes.h"
+#include "support/DumpReading.h"
 
 namespace kalameh::test {
 
@@ -45,17 +46,8 @@ inline MenuRun RunMenu(const std::string& script, const headless::RunnerOptions&
   EXPECT_TRUE(parsed.ok()) << parsed.error;
   run.exitCode = runner.run(parsed.commands);
   run.err = err.str();
-  std::istringstream lines(out.str());
-  for (std::string line; std::getline(lines, line);)
-    if (!line.empty() && line.front() == '{') run.dumps.push_back(nlohmann::json::parse(line));
+  run.dumps = DumpsIn(out.str());
   return run;
-}
-
-// The dump's entry of the object at path; a null json when the dump has none.
-inline nlohmann::json ObjectAt(const nlohmann::json& dump, const std::string& path) {
-  for (const auto& o : dump["objects"])
-    if (o["path"] == path) return o;
-  return nullptr;
 }
 
 // The shown objects whose path starts with prefix.

@@ -19,6 +19,7 @@
 #include "scenes/LevelTables.h"
 #include "scenes/PlayScene.h"
 #include "scenes/StartScene.h"
+#include "support/DumpReading.h"
 #include "support/RunProcess.h"
 
 namespace kalameh::test {
@@ -53,23 +54,14 @@ class PlayRunnerTest : public ::testing::Test {
     EXPECT_TRUE(parsed.ok()) << parsed.error;
     EXPECT_EQ(runner.run(parsed.commands), 0) << err.str();
     errors_ = err.str();
-    std::vector<nlohmann::json> dumps;
-    std::istringstream lines(out.str());
-    for (std::string line; std::getline(lines, line);)
-      if (!line.empty() && line.front() == '{') dumps.push_back(nlohmann::json::parse(line));
-    return dumps;
+    return DumpsIn(out.str());
   }
 
   static nlohmann::json Object(const nlohmann::json& dump, const std::string& path) {
-    for (const auto& o : dump["objects"])
-      if (o["path"] == path) return o;
-    ADD_FAILURE() << "no object " << path;
-    return nlohmann::json::object();
+    return RequireObject(dump, path);
   }
   static bool HasObject(const nlohmann::json& dump, const std::string& path) {
-    for (const auto& o : dump["objects"])
-      if (o["path"] == path) return true;
-    return false;
+    return !ObjectAt(dump, path).is_null();
   }
   static int Count(const nlohmann::json& array, const nlohmann::json& what) {
     int n = 0;

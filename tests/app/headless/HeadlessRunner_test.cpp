@@ -16,6 +16,7 @@
 #include "app/headless/HeadlessRunner.h"
 #include "app/headless/ScriptParser.h"
 #include "platform/desktop/SqlitePrefs.h"
+#include "support/DumpReading.h"
 #include "support/RunProcess.h"
 
 namespace kalameh::test {
@@ -36,12 +37,7 @@ class HeadlessRunnerTest : public ::testing::Test {
     for (const auto& line : r.lines()) out.push_back(json::parse(line));
     return out;
   }
-  static json object(const json& dump, const std::string& path) {
-    for (const auto& o : dump["objects"])
-      if (o["path"] == path) return o;
-    ADD_FAILURE() << "no object " << path;
-    return {};
-  }
+  static json object(const json& dump, const std::string& path) { return RequireObject(dump, path); }
 };
 
 TEST_F(HeadlessRunnerTest, TapPressesAButtonLikeAFingerAndCoveredOrDisabledButtonsTakeNothing) {

@@ -18,6 +18,7 @@
 #include "platform/desktop/CurlHttp.h"
 #include "platform/headless/HeadlessLog.h"
 #include "support/EngineFixture.h"
+#include "support/LoopbackServer.h"
 
 namespace kalameh::test {
 namespace {
@@ -27,27 +28,6 @@ using platform::CurlHttp;
 using platform::Http;
 
 const char* kDate = "Tue, 22 Dec 2026 20:29:00 GMT";
-
-// An HTTP server on a free loopback port, serving until the test ends.
-class LoopbackServer {
- public:
-  LoopbackServer() {
-    port_ = server_.bind_to_any_port("127.0.0.1");
-    thread_ = std::thread([this] { server_.listen_after_bind(); });
-    while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  ~LoopbackServer() {
-    server_.stop();
-    thread_.join();
-  }
-  httplib::Server& server() { return server_; }
-  std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
-
- private:
-  httplib::Server server_;
-  int port_ = 0;
-  std::thread thread_;
-};
 
 // A loopback socket that takes connections (the kernel completes them) and never answers.
 class SilentServer {
