@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "content/ContentAudit.h"
+#include "support/TempFolder.h"
 
 namespace kalameh::test {
 namespace {
@@ -96,14 +97,14 @@ TEST_F(ContentAuditTest, AnAllowListEntryNoAnswerNeedsIsStale) {
 }
 
 TEST(AllowListTest, AnEntryWithoutAReasonIsRefused) {
-  auto file = std::filesystem::temp_directory_path() / "kalameh-allow-list-test.json";
+  TempFolder folder{"allow-list"};
+  const auto file = folder / "allow-list.json";
   for (const char* text : {R"({"words": {"پنگوئن": ""}})", R"({"words": ["پنگوئن"]})", "not json"}) {
     std::ofstream(file) << text;
     EXPECT_THROW(ContentAudit::LoadAllowList(file.string()), std::runtime_error) << text;
   }
   std::ofstream(file) << R"({"words": {"پنگوئن": "a loanword"}})";
   EXPECT_EQ(ContentAudit::LoadAllowList(file.string()), (AllowList{{"پنگوئن", "a loanword"}}));
-  std::filesystem::remove(file);
 }
 
 TEST(EmojiCountTest, CountsWhatAPlayerSeesAsOneEmoji) {

@@ -14,6 +14,7 @@
 #include "scenes/LevelContent.h"
 #include "scenes/LevelTables.h"
 #include "support/RunProcess.h"
+#include "support/TempFolder.h"
 
 namespace kalameh::test {
 namespace {
@@ -119,15 +120,14 @@ TEST(LevelTablesTest, LoadingTheShippedFolderFillsEachScenesTableWithItsOwnCateg
 TEST(LevelTablesTest, AFaultInOneFileLeavesEveryTableAsItWas) {
   LevelTables::LoadAll(ContentDir());
   std::size_t before = LevelTables::Pictures(1).size();
-  auto broken = std::filesystem::temp_directory_path() / "kalameh-broken-content";
-  std::filesystem::create_directories(broken);
+  TempFolder folder{"broken-content"};
+  const std::filesystem::path& broken = folder.path();
   for (const char* f : {LevelTables::kPictureFile, LevelTables::kCombinedFile})
     std::filesystem::copy_file(std::filesystem::path(ContentDir()) / f, broken / f,
                                std::filesystem::copy_options::overwrite_existing);
   std::filesystem::remove(broken / LevelTables::kProverbFile);
   EXPECT_THROW(LevelTables::LoadAll(broken), LevelContent::Error);
   EXPECT_EQ(LevelTables::Pictures(1).size(), before);
-  std::filesystem::remove_all(broken);
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -16,6 +15,7 @@
 
 #include "support/DumpReading.h"
 #include "support/RunProcess.h"
+#include "support/TempFolder.h"
 
 namespace kalameh::test {
 
@@ -76,17 +76,11 @@ inline Journey Play(const std::string& script, const std::vector<std::string>& e
 // A data folder of its own for a journey that restarts the game; removed with it.
 class SaveFolder {
  public:
-  explicit SaveFolder(const std::string& name)
-      : path_(std::filesystem::temp_directory_path() /
-              ("kalameh-journey-" + name + "-" + std::to_string(::getpid()))) {
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
-  }
-  ~SaveFolder() { std::filesystem::remove_all(path_); }
-  std::vector<std::string> Option() const { return {"--data-dir", path_.string()}; }
+  explicit SaveFolder(const std::string& name) : folder_("journey-" + name) {}
+  std::vector<std::string> Option() const { return {"--data-dir", folder_.string()}; }
 
  private:
-  std::filesystem::path path_;
+  TempFolder folder_;
 };
 
 // --- reading a dump as a player reads the screen ---

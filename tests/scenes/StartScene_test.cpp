@@ -8,6 +8,7 @@
 
 #include "MenuRun.h"
 #include "support/RunProcess.h"
+#include "support/TempFolder.h"
 
 namespace kalameh::test {
 namespace {
@@ -37,9 +38,8 @@ bool Shown(const json& dump, const std::string& path) {
 
 TEST(StartSceneTest, TheSettingsTogglesSurviveARestartOfTheGame) {
   namespace fs = std::filesystem;
-  const fs::path dir = fs::temp_directory_path() / ("kalameh-settings-" + std::to_string(::getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+  const TempFolder data("settings");
+  const fs::path& dir = data.path();
   const std::vector<std::string> args = {"--headless", "--data-dir", dir.string()};
   const std::string card = "Canvas/SettingsMenu/Panel/Card/";
   // Music off; sound off and on again.
@@ -49,7 +49,6 @@ TEST(StartSceneTest, TheSettingsTogglesSurviveARestartOfTheGame) {
   ASSERT_EQ(first.exitCode, 0) << first.err;
   ProcessResult second = RunWithScript(GameBinary(), args, "frames 2\ndump\n");
   ASSERT_EQ(second.exitCode, 0) << second.err;
-  fs::remove_all(dir);
 
   ASSERT_EQ(second.lines().size(), 1u) << second.out;
   const json d = json::parse(second.lines()[0]);

@@ -9,6 +9,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "support/TempFolder.h"
+
 namespace kalameh::test {
 
 namespace {
@@ -44,9 +46,8 @@ std::string ContentDir() { return KALAMEH_CONTENT_PATH; }
 ProcessResult RunWithScript(const std::string& program, const std::vector<std::string>& args,
                             const std::string& script) {
   namespace fs = std::filesystem;
-  fs::path dir = fs::temp_directory_path() / ("kalameh-run-" + std::to_string(::getpid()) + "-" +
-                                               std::to_string(std::rand()));
-  fs::create_directories(dir);
+  const TempFolder folder("run");
+  const fs::path& dir = folder.path();
   std::ofstream(dir / "script") << script;
   std::string command = Quote(program);
   for (const auto& a : args) command += " " + Quote(a);
@@ -57,7 +58,6 @@ ProcessResult RunWithScript(const std::string& program, const std::vector<std::s
   r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   r.out = ReadFile(dir / "out");
   r.err = ReadFile(dir / "err");
-  fs::remove_all(dir);
   return r;
 }
 

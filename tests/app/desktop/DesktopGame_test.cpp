@@ -18,6 +18,7 @@
 #include "platform/ui/RtlText.h"
 #include "play/TxtBtn.h"
 #include "play/btns.h"
+#include "support/TempFolder.h"
 
 namespace kalameh::test {
 
@@ -98,10 +99,10 @@ class DesktopGameTest : public ::testing::Test {
 
   void TearDown() override {
     game.reset();
-    std::filesystem::remove_all(folder);
   }
 
-  std::filesystem::path folder = std::filesystem::temp_directory_path() / "kalameh_desktop_game_test";
+  TempFolder data{"desktop-game"};
+  std::filesystem::path folder = data.path();
   std::unique_ptr<desktop::DesktopGame> game;
   std::vector<std::string> pressed;
 };

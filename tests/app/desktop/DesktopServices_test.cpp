@@ -17,6 +17,7 @@
 #include "platform/sdl/SdlAudio.h"
 #include "platform/services/MersenneRandom.h"
 #include "support/EngineFixture.h"
+#include "support/TempFolder.h"
 
 namespace kalameh::test {
 namespace {
@@ -24,17 +25,14 @@ namespace {
 class DesktopServicesTest : public EngineFixture {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/kalameh-services-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    folder = pattern;
     setenv("SDL_AUDIODRIVER", "dummy", 1);
   }
   void TearDown() override {
     unsetenv("SDL_AUDIODRIVER");
-    std::filesystem::remove_all(folder);
     EngineFixture::TearDown();
   }
-  std::filesystem::path folder;
+  TempFolder data{"services"};
+  std::filesystem::path folder = data.path();
 };
 
 TEST_F(DesktopServicesTest, EveryServiceIsTheDesktopOneAndAnAdNetworkAlreadyThereStays) {

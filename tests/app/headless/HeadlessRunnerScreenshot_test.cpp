@@ -12,6 +12,7 @@
 #include "app/headless/ScriptParser.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "support/TempFolder.h"
 
 namespace kalameh::test {
 
@@ -34,13 +35,12 @@ class HeadlessRunnerScreenshotTest : public ::testing::Test {
     return runner.run(headless::ParseScript(script).commands);
   }
   std::ostringstream out, err;
-  std::filesystem::path folder = std::filesystem::temp_directory_path() / "kalameh_screenshot_test";
+  TempFolder shots{"screenshot"};
+  std::filesystem::path folder = shots.path();
 };
 
 TEST_F(HeadlessRunnerScreenshotTest, WritesTheCurrentFrameAsA540By960Png) {
-  std::filesystem::create_directories(folder);
   const auto file = folder / "shot.png";
-  std::filesystem::remove(file);
   ASSERT_EQ(run("frames 1\nscreenshot " + file.string() + "\n"), 0) << err.str();
   SDL_Surface* shot = IMG_Load(file.string().c_str());
   ASSERT_NE(shot, nullptr) << IMG_GetError();
@@ -56,7 +56,6 @@ TEST_F(HeadlessRunnerScreenshotTest, WritesTheCurrentFrameAsA540By960Png) {
   EXPECT_LT(r, 100);
   SDL_FreeSurface(rgba);
   SDL_FreeSurface(shot);
-  std::filesystem::remove_all(folder);
 }
 
 TEST_F(HeadlessRunnerScreenshotTest, AFileThatCannotBeWrittenStopsTheRunNamingTheLine) {

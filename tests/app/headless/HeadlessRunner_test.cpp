@@ -18,6 +18,7 @@
 #include "platform/desktop/SqlitePrefs.h"
 #include "support/DumpReading.h"
 #include "support/RunProcess.h"
+#include "support/TempFolder.h"
 
 namespace kalameh::test {
 
@@ -117,17 +118,10 @@ TEST_F(HeadlessRunnerTest, PrefsAndLoadShowInTheDump) {
 }
 
 // A folder of its own for one test's store.
-class DataFolder {
+class DataFolder : public TempFolder {
  public:
-  DataFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "kalameh-runner-XXXXXX").string();
-    if (mkdtemp(pattern.data())) path_ = pattern;
-  }
-  ~DataFolder() { std::filesystem::remove_all(path_); }
-  std::string path() const { return path_.string(); }
-
- private:
-  std::filesystem::path path_;
+  DataFolder() : TempFolder("runner") {}
+  std::string path() const { return string(); }
 };
 
 TEST_F(HeadlessRunnerTest, DataDirKeepsThePreferencesFromOneRunToTheNext) {

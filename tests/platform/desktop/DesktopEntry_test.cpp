@@ -10,7 +10,7 @@
 #include <string>
 
 #include "platform/desktop/DesktopEntry.h"
-#include "platform/desktop/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace kalameh::test {
 namespace {

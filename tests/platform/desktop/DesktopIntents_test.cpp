@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "platform/desktop/DesktopIntents.h"
-#include "platform/desktop/TempFolder.h"
+#include "support/TempFolder.h"
 #include "platform/headless/HeadlessLog.h"
 
 namespace kalameh::test {

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "platform/desktop/MimeApps.h"
-#include "platform/desktop/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace kalameh::test {
 namespace {

@@ -20,7 +20,7 @@
 
 #include "platform/desktop/SqlitePrefs.h"
 #include "platform/headless/HeadlessLog.h"
-#include "platform/desktop/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace kalameh::test {
 namespace {

@@ -9,6 +9,7 @@
 
 #include "DrawingFixture.h"
 #include "platform/sdl/PictureFiles.h"
+#include "support/TempFolder.h"
 
 namespace kalameh::test {
 
@@ -27,8 +28,8 @@ TEST(PictureFilesTest, NamesThatLeaveThePicturesFolderAreRefused) {
 class PictureDrawingTest : public DrawingFixture {};
 
 TEST_F(PictureDrawingTest, AnImageFileDrawsStretchedAndTintedAndAMissingOneDrawsNothing) {
-  std::filesystem::path folder = std::filesystem::temp_directory_path() / "kalameh_pictures_test";
-  std::filesystem::create_directories(folder);
+  TempFolder pictures{"pictures"};
+  const std::filesystem::path& folder = pictures.path();
   SDL_Surface* green = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ABGR8888);
   ASSERT_NE(green, nullptr);
   SDL_FillRect(green, nullptr, SDL_MapRGBA(green->format, 0, 255, 0, 255));
@@ -51,7 +52,6 @@ TEST_F(PictureDrawingTest, AnImageFileDrawsStretchedAndTintedAndAMissingOneDraws
   EXPECT_TRUE(Near(px({-200 - 140, 0}), {0, 255, 0, 255})) << px({-340, 0});  // stretched to its width
   EXPECT_TRUE(Near(px({200, 0}), {0, 0, 0, 255})) << px({200, 0});            // green tinted red
   EXPECT_TRUE(Near(px({0, 500}), kBackground)) << px({0, 500});
-  std::filesystem::remove_all(folder);
 }
 
 }  // namespace kalameh::test

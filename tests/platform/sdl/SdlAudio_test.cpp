@@ -16,6 +16,7 @@
 
 #include "platform/headless/HeadlessLog.h"
 #include "platform/sdl/SdlAudio.h"
+#include "support/TempFolder.h"
 
 namespace kalameh::test {
 namespace {
@@ -74,9 +75,6 @@ double AudibleSpan(const std::vector<std::int16_t>& samples) {
 class SdlAudioTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/kalameh-audio-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    folder = pattern;
     output = folder / "device.raw";
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
@@ -86,7 +84,6 @@ class SdlAudioTest : public ::testing::Test {
   void TearDown() override {
     unsetenv("SDL_AUDIODRIVER");
     unsetenv("SDL_DISKAUDIOFILE");
-    std::filesystem::remove_all(folder);
   }
   // Runs what on a fresh device, lets it play for seconds, and gives what was played.
   template <class F>
@@ -100,7 +97,8 @@ class SdlAudioTest : public ::testing::Test {
     return ReadSamples(output);
   }
 
-  std::filesystem::path folder, output;
+  TempFolder sounds{"audio"};
+  std::filesystem::path folder = sounds.path(), output;
   HeadlessLog log;
 };
 
