@@ -92,6 +92,32 @@ TEST(AllowListTest, EveryShippedEntryIsNeededByAnAnswerTheDictionaryLacks) {
   EXPECT_TRUE(audit.staleAllowed().empty()) << Lines(audit.staleAllowed());
 }
 
+// The shipped combined pictures read in their answers' order, and the check sees it: with
+// every record's parts reversed, each record whose answer spells two or more of its parts
+// is caught.
+TEST(CombinedTableTest, ReadsRightToLeftAndWouldBeCaughtReversed) {
+  auto levels = LevelContent::Load(Content(LevelTables::kCombinedFile), LevelTables::PictureRules());
+  std::size_t withParts = 0, ordered = 0;
+  for (std::size_t i = 0; i < levels.size(); ++i) {
+    const LevelContent::Level& level = levels[i];
+    if (level.parts.empty()) continue;
+    ++withParts;
+    std::u16string letters;
+    for (const std::u16string& word : level.answer) letters += word;
+    EXPECT_EQ(ContentAudit::PartFaults(level.parts, letters), std::vector<std::string>{}) << "record " << i;
+    std::set<std::string> spelt;
+    for (const std::string& part : level.parts)
+      if (ContentAudit::PartFaults({part}, letters).empty()) spelt.insert(part);
+    if (spelt.size() < 2) continue;
+    ++ordered;
+    std::vector<std::string> reversed(level.parts.rbegin(), level.parts.rend());
+    EXPECT_FALSE(ContentAudit::PartFaults(reversed, letters).empty()) << "record " << i << " reversed";
+  }
+  // Enough records carry parts that the reversed run proves the check bites.
+  EXPECT_GE(withParts, 40u);
+  EXPECT_GE(ordered, 35u);
+}
+
 TEST(ProverbTableTest, ShortProverbsComeFirst) {
   auto levels = LevelContent::Load(Content(LevelTables::kProverbFile), LevelTables::ProverbRules());
   std::size_t previous = 0;
