@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -116,6 +117,31 @@ TEST(CombinedTableTest, ReadsRightToLeftAndWouldBeCaughtReversed) {
   // Enough records carry parts that the reversed run proves the check bites.
   EXPECT_GE(withParts, 40u);
   EXPECT_GE(ordered, 35u);
+}
+
+// A picture known by a second name of the answer's length must not have keys for it: the
+// player who types it fills the grid and is told it is wrong.
+TEST(PictureTableTest, KeysCannotTypeAnotherNameOfThePicture) {
+  struct Rival {
+    const char* picture;
+    std::u16string name;
+  };
+  auto levels = LevelContent::Load(Content(LevelTables::kPictureFile), LevelTables::PictureRules());
+  for (const Rival& rival : {Rival{"🌹", u"رز"}, Rival{"👨‍⚕️", u"پزشک"}}) {
+    auto level = std::find_if(levels.begin(), levels.end(), [&](const auto& l) { return l.picture.name() == rival.picture; });
+    ASSERT_NE(level, levels.end()) << rival.picture;
+    std::u16string keys = level->keys;
+    bool typable = true;
+    for (char16_t c : rival.name) {
+      auto at = keys.find(c);
+      if (at == std::u16string::npos) {
+        typable = false;
+        break;
+      }
+      keys.erase(at, 1);
+    }
+    EXPECT_FALSE(typable) << rival.picture << ": its keys can type " << platform::ToUtf8(rival.name);
+  }
 }
 
 TEST(ProverbTableTest, ShortProverbsComeFirst) {
