@@ -31,6 +31,7 @@ class RecordReader {
     level.gloss = text("gloss");
     level.picture = picture();
     if (rules_.keysGiven) level.keys = keys(level.answer);
+    level.parts = parts();
     checkFit(level.answer);
     return level;
   }
@@ -61,6 +62,18 @@ class RecordReader {
       for (char16_t c : letters)
         if (!IsAnswerLetter(c)) fail("the answer word \"" + word.get<std::string>() + "\" holds a character that is no Persian letter");
       words.push_back(std::move(letters));
+    }
+    return words;
+  }
+
+  std::vector<std::string> parts() const {
+    auto it = record_.find("parts");
+    if (it == record_.end()) return {};
+    if (!it->is_array() || it->empty()) fail("\"parts\" must be a non-empty array of words");
+    std::vector<std::string> words;
+    for (const json& word : *it) {
+      if (!word.is_string() || word.get<std::string>().empty()) fail("every word of \"parts\" must be a non-empty string");
+      words.push_back(word.get<std::string>());
     }
     return words;
   }

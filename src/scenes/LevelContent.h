@@ -4,8 +4,12 @@
 //
 // A file is one JSON object {"levels": [record, ...]}; a record is
 //   {"answer": ["word", ...], "display": "text", "picture": "🍎" | {"file": "x.png"},
-//    "gloss": "what the picture shows, for reviewers", "keys": "14 key letters"}
-// ("keys" only for picture levels, which bring their own key letters). A file that breaks any
+//    "gloss": "what the picture shows, for reviewers", "keys": "14 key letters",
+//    "parts": ["word", ...]}
+// ("keys" only for picture levels, which bring their own key letters; "parts", optional, for
+// reviewers of a combined picture: the Persian word each emoji stands for, in the order the
+// player reads them, first emoji first, which the content audit holds against the answer's
+// word order; a picture that is no literal combination leaves it out). A file that breaks any
 // rule is refused whole with a LevelContent::Error naming the file, the record and the
 // fault: the game never plays a half-loaded table.
 
@@ -28,6 +32,7 @@ class LevelContent {
     platform::Picture picture;
     std::string gloss;
     std::u16string keys;                 // the key letters, in key order ("" when not given)
+    std::vector<std::string> parts;      // the word of each emoji in reading order (empty when not given)
   };
 
   // What a table must satisfy to be played by its scene.

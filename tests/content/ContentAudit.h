@@ -3,8 +3,9 @@
 // refuses: answers and key letters in Persian letters only, every answer word found in the
 // Persian dictionary (or allowed with a reason), the display text being the answer's
 // words, glosses in English, pictures of the right number of emoji that the emoji font
-// draws as they are meant, and no answer or picture twice. Every fault names the file,
-// the record and what is wrong.
+// draws as they are meant, a combined picture's parts (one word per emoji) in the order
+// the answer has them, and no answer or picture twice. Every fault names the file, the
+// record and what is wrong.
 
 #include <nlohmann/json.hpp>
 
@@ -96,11 +97,16 @@ class ContentAudit {
         if (std::size_t drawn = font_.drawnGlyphs(level.picture.name()); missing.empty() && drawn != count)
           fault("the emoji font draws the picture \"" + level.picture.name() + "\" as " + std::to_string(drawn) +
                 " glyphs, not as its " + std::to_string(count) + " emoji: it has no glyph for a joined sequence");
+        if (!level.parts.empty() && level.parts.size() != count)
+          fault("gives " + std::to_string(level.parts.size()) + " parts for the " + std::to_string(count) +
+                " emoji of the picture \"" + level.picture.name() + "\"");
         if (count < rules.fewestEmoji || count > rules.mostEmoji)
           fault("the picture \"" + level.picture.name() + "\" shows " + std::to_string(count) + " emoji, not " +
                 std::to_string(rules.fewestEmoji) +
                 (rules.mostEmoji == rules.fewestEmoji ? "" : " to " + std::to_string(rules.mostEmoji)));
       }
+      if (!level.parts.empty())
+        for (const std::string& f : PartFaults(level.parts, letters)) fault(f);
       if (auto [it, fresh] = answers.emplace(joined, i); !fresh)
         fault("repeats the answer \"" + joined + "\" of record " + std::to_string(it->second));
       if (auto [it, fresh] = pictures.emplace(level.picture.name(), i); !fresh)
@@ -126,6 +132,39 @@ class ContentAudit {
     return letters.find(c) != std::u16string::npos;
   }
 
+  // The faults of a combined picture's parts against its answer's letters. The player
+  // reads the picture from its first emoji, drawn at the right; the parts name each
+  // emoji's word in that order. Every part the answer spells must come after the one
+  // before it, or the picture reads as another phrase (🍊💧 reads «پرتقال آب», not
+  // «آب پرتقال»). A part the answer does not spell (the 🔑 of «صاحبخانه») is a clue
+  // only; parts that the answer spells none of belong to no literal picture.
+  static std::vector<std::string> PartFaults(const std::vector<std::string>& parts, const std::u16string& letters) {
+    std::vector<std::string> faults;
+    const std::u16string answer = Matchable(letters);
+    std::size_t from = 0, spelt = 0;
+    std::string previous;
+    for (const std::string& part : parts) {
+      std::u16string word = Matchable(Squeezed(platform::ToUtf16(part)));
+      for (char16_t c : word)
+        if (!IsPersianLetter(c)) {
+          faults.push_back("the part \"" + part + "\" holds " + CodeName(c) + ", which is no Persian letter");
+          break;
+        }
+      if (word.empty()) continue;
+      if (std::size_t at = answer.find(word, from); at != std::u16string::npos) {
+        from = at + word.size();
+        previous = part;
+        ++spelt;
+      } else if (answer.find(word) != std::u16string::npos) {
+        faults.push_back("the picture reads \"" + part + "\" after \"" + previous +
+                         "\", but the answer has it before: its emoji are in the wrong order");
+        ++spelt;
+      }
+    }
+    if (spelt == 0) faults.push_back("the answer spells none of its parts: a picture that is no literal combination has no parts");
+    return faults;
+  }
+
   // How many emoji a sequence shows: joiners, selectors, skin tones, keycaps and tag
   // letters belong to the emoji before them, and two regional indicators make one flag.
   static std::size_t EmojiCount(const std::string& sequence) {
@@ -148,6 +187,13 @@ class ContentAudit {
     for (char16_t c : display)
       if (c != u' ' && c != u'\u200C') out += c;
     return out;
+  }
+
+  // Alef with madda is plain alef where two words join: «گل» + «آب» is «گلاب».
+  static std::u16string Matchable(std::u16string text) {
+    for (char16_t& c : text)
+      if (c == u'آ') c = u'ا';
+    return text;
   }
 
   static std::string CodeName(char32_t c) {

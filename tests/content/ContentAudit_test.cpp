@@ -14,8 +14,9 @@ namespace kalameh::test {
 namespace {
 
 LevelContent::Level Record(std::vector<std::u16string> answer, std::string display, std::string picture,
-                           std::string gloss = "a test picture") {
-  return {std::move(answer), std::move(display), platform::Picture::Emoji(std::move(picture)), std::move(gloss), u""};
+                           std::string gloss = "a test picture", std::vector<std::string> parts = {}) {
+  return {std::move(answer), std::move(display), platform::Picture::Emoji(std::move(picture)), std::move(gloss), u"",
+          std::move(parts)};
 }
 
 class ContentAuditTest : public ::testing::Test {
@@ -64,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Fault{"ArabicLetterForm", Record({u"\u06A9\u064A\u06A9"}, "\u06A9\u064A\u06A9", "🍰"), "U+064A, which is no Persian letter"},
         Fault{"ArabicYehAmongTheKeys",
-              LevelContent::Level{{u"گربه"}, "گربه", platform::Picture::Emoji("🐱"), "a cat", u"گربه\u064Aابپتثجچحخ"},
+              LevelContent::Level{{u"گربه"}, "گربه", platform::Picture::Emoji("🐱"), "a cat", u"گربه\u064Aابپتثجچحخ", {}},
               "the keys hold U+064A"},
         Fault{"UnknownWord", Record({u"گربا"}, "گربا", "🐱"), "\"گربا\" is not in the Persian dictionary nor in the allow-list"},
         Fault{"DisplayOtherThanTheAnswer", Record({u"گربه"}, "گرپه", "🐱"), "is not the answer's words"},
@@ -85,6 +86,46 @@ TEST_F(ContentAuditTest, CombinedPicturesTakeTwoToFourEmoji) {
     auto faults = audit.audit("combined.json", {Record({u"کیک"}, "کیک", picture)}, combined);
     ASSERT_EQ(faults.size(), 1u) << picture;
     EXPECT_NE(faults[0].find("not 2 to 4"), std::string::npos) << faults[0];
+  }
+}
+
+// The parts of a combined picture name its emoji's words as the player reads them, first
+// emoji (drawn at the right) first.
+TEST_F(ContentAuditTest, ACombinedPictureMustReadInTheAnswersWordOrder) {
+  struct Case {
+    const char* name;
+    std::vector<std::u16string> answer;
+    const char* display;
+    const char* picture;
+    std::vector<std::string> parts;
+    const char* fault;  // a part of the one fault, or nullptr for none
+  };
+  const Case cases[] = {
+      {"JoinedWithASpace", {u"آب", u"پرتقال"}, "آب پرتقال", "💧🍊", {"آب", "پرتقال"}, nullptr},
+      {"ReversedJoinedWithASpace", {u"آب", u"پرتقال"}, "آب پرتقال", "🍊💧", {"پرتقال", "آب"},
+       "reads \"آب\" after \"پرتقال\", but the answer has it before"},
+      {"OneWordWithAlefMadda", {u"مرغابی"}, "مرغابی", "🐔💧", {"مرغ", "آب"}, nullptr},
+      {"ReversedOneWord", {u"گلخانه"}, "گلخانه", "🏠🌹", {"خانه", "گل"}, "wrong order"},
+      {"JoinedWithAnAnd", {u"موش", u"و", u"گربه"}, "موش و گربه", "🐭🐱", {"موش", "گربه"}, nullptr},
+      {"ReversedWithAnAnd", {u"موش", u"و", u"گربه"}, "موش و گربه", "🐱🐭", {"گربه", "موش"}, "wrong order"},
+      {"AClueBetweenTheWords", {u"صاحبخانه"}, "صاحبخانه", "🧑🔑🏠", {"صاحب", "کلید", "خانه"}, nullptr},
+      {"AClueBetweenReversedWords", {u"صاحبخانه"}, "صاحبخانه", "🏠🔑🧑", {"خانه", "کلید", "صاحب"}, "wrong order"},
+      {"APartWithAHalfSpace", {u"تخم", u"مرغ", u"رنگی"}, "تخم‌مرغ رنگی", "🥚🎨", {"تخم‌مرغ", "رنگ"}, nullptr},
+      {"NoPartSpelt", {u"جنگل"}, "جنگل", "🌳🌲", {"درخت", "کاج"}, "spells none of its parts"},
+      {"APartPerEmoji", {u"گلخانه"}, "گلخانه", "🌹🏠", {"گل", "خانه", "در"}, "gives 3 parts for the 2 emoji"},
+      {"APartInArabicLetters", {u"کیک"}, "کیک", "🍰🎂", {"کیک", "\u0643\u064A\u0643"}, "U+0643, which is no Persian letter"},
+  };
+  const PersianDictionary words = PersianDictionary::Of(
+      {"آب", "پرتقال", "مرغابی", "گلخانه", "موش", "و", "گربه", "صاحبخانه", "تخم", "مرغ", "رنگی", "جنگل", "کیک"});
+  for (const Case& c : cases) {
+    ContentAudit audit(words, Font(), allowed);
+    auto faults = audit.audit("combined.json", {Record(c.answer, c.display, c.picture, "a test picture", c.parts)}, {2, 4});
+    if (!c.fault) {
+      EXPECT_TRUE(faults.empty()) << c.name << ": " << ::testing::PrintToString(faults);
+      continue;
+    }
+    ASSERT_EQ(faults.size(), 1u) << c.name << ": " << ::testing::PrintToString(faults);
+    EXPECT_NE(faults[0].find(c.fault), std::string::npos) << c.name << ": " << faults[0];
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -91,6 +92,57 @@ TEST(AllowListTest, EveryShippedEntryIsNeededByAnAnswerTheDictionaryLacks) {
   ContentAudit audit(Dictionary(), Font(), Allowed());
   for (const Table& table : Tables()) audit.audit(table.file, LevelContent::Load(Content(table.file), table.rules), table.picture);
   EXPECT_TRUE(audit.staleAllowed().empty()) << Lines(audit.staleAllowed());
+}
+
+// The shipped combined pictures read in their answers' order, and the check sees it: with
+// every record's parts reversed, each record whose answer spells two or more of its parts
+// is caught.
+TEST(CombinedTableTest, ReadsRightToLeftAndWouldBeCaughtReversed) {
+  auto levels = LevelContent::Load(Content(LevelTables::kCombinedFile), LevelTables::PictureRules());
+  std::size_t withParts = 0, ordered = 0;
+  for (std::size_t i = 0; i < levels.size(); ++i) {
+    const LevelContent::Level& level = levels[i];
+    if (level.parts.empty()) continue;
+    ++withParts;
+    std::u16string letters;
+    for (const std::u16string& word : level.answer) letters += word;
+    EXPECT_EQ(ContentAudit::PartFaults(level.parts, letters), std::vector<std::string>{}) << "record " << i;
+    std::set<std::string> spelt;
+    for (const std::string& part : level.parts)
+      if (ContentAudit::PartFaults({part}, letters).empty()) spelt.insert(part);
+    if (spelt.size() < 2) continue;
+    ++ordered;
+    std::vector<std::string> reversed(level.parts.rbegin(), level.parts.rend());
+    EXPECT_FALSE(ContentAudit::PartFaults(reversed, letters).empty()) << "record " << i << " reversed";
+  }
+  // Enough records carry parts that the reversed run proves the check bites.
+  EXPECT_GE(withParts, 40u);
+  EXPECT_GE(ordered, 35u);
+}
+
+// A picture known by a second name of the answer's length must not have keys for it: the
+// player who types it fills the grid and is told it is wrong.
+TEST(PictureTableTest, KeysCannotTypeAnotherNameOfThePicture) {
+  struct Rival {
+    const char* picture;
+    std::u16string name;
+  };
+  auto levels = LevelContent::Load(Content(LevelTables::kPictureFile), LevelTables::PictureRules());
+  for (const Rival& rival : {Rival{"🌹", u"رز"}, Rival{"👨‍⚕️", u"پزشک"}}) {
+    auto level = std::find_if(levels.begin(), levels.end(), [&](const auto& l) { return l.picture.name() == rival.picture; });
+    ASSERT_NE(level, levels.end()) << rival.picture;
+    std::u16string keys = level->keys;
+    bool typable = true;
+    for (char16_t c : rival.name) {
+      auto at = keys.find(c);
+      if (at == std::u16string::npos) {
+        typable = false;
+        break;
+      }
+      keys.erase(at, 1);
+    }
+    EXPECT_FALSE(typable) << rival.picture << ": its keys can type " << platform::ToUtf8(rival.name);
+  }
 }
 
 TEST(ProverbTableTest, ShortProverbsComeFirst) {

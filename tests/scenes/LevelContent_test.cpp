@@ -24,6 +24,15 @@ TEST(LevelContentTest, AGoodRecordKeepsItsWordsLettersPictureAndDisplay) {
   EXPECT_EQ(levels[0].display, "کیک تولد");
   EXPECT_EQ(levels[0].picture, platform::Picture::Emoji("🎂"));
   EXPECT_EQ(levels[0].keys.size(), 14u);
+  EXPECT_TRUE(levels[0].parts.empty());
+}
+
+TEST(LevelContentTest, ACombinedRecordKeepsItsPartsInReadingOrder) {
+  auto levels = LevelContent::Parse(File(R"({"answer": ["آب", "پرتقال"], "display": "آب پرتقال", "picture": "💧🍊",
+                                            "gloss": "g", "keys": "آبپرتقالابپتثج", "parts": ["آب", "پرتقال"]})"),
+                                    "combined.json", LevelTables::PictureRules());
+  ASSERT_EQ(levels.size(), 1u);
+  EXPECT_EQ(levels[0].parts, (std::vector<std::string>{"آب", "پرتقال"}));
 }
 
 struct Fault {
@@ -56,6 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"PicturePathLeavesTheFolder", R"({"answer": ["سیب"], "display": "سیب", "picture": {"file": "../x.png"}, "gloss": "g", "keys": "سیبابپتثجچحخدذ"})", "plain file name"},
         Fault{"HalfSpaceInAnswer", R"({"answer": ["سیب‌زمینی"], "display": "سیب", "picture": "🍎", "gloss": "g", "keys": "سیبزمینیابپتثج"})", "no Persian letter"},
         Fault{"ThirteenKeys", R"({"answer": ["سیب"], "display": "سیب", "picture": "🍎", "gloss": "g", "keys": "سیبابپتثجچحخد"})", "must hold 14 letters, not 13"},
+        Fault{"PartsNotAnArray", R"({"answer": ["سیب"], "display": "سیب", "picture": "🍎", "gloss": "g", "keys": "سیبابپتثجچحخدذ", "parts": "سیب"})", "\"parts\" must be"},
+        Fault{"EmptyPart", R"({"answer": ["سیب"], "display": "سیب", "picture": "🍎", "gloss": "g", "keys": "سیبابپتثجچحخدذ", "parts": ["سیب", ""]})", "every word of \"parts\""},
         Fault{"KeysCannotTypeTheAnswer", R"({"answer": ["ببب"], "display": "ببب", "picture": "🍎", "gloss": "g", "keys": "بباپتثجچحخدذرز"})", "too few \"ب\""}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -2,6 +2,7 @@
 // win that pays, leads on and counts for the day's missions; a wrong grid put right by
 // tapping cells; the interstitial at the counter's mark; the video for coins.
 
+#include "journeys/ShippedLevels.h"
 #include "scenes/PlayRunner.h"
 
 namespace kalameh::test {
@@ -226,7 +227,7 @@ TEST_F(PlaySceneTest, AtAMilestoneTheCoinPanelOpensAndOffersTheVideo) {
   // Category 2 opens the coin panel as index 3 is about to start.
   const std::string card = "Canvas/CoinNotice/Panel/Card";
   const std::vector<json> d = Run("pref level2 int 5\n" + ThroughTheMenu("Combined", 3) +
-                                  "type ماهیگیر\n"
+                                  "type " + ShippedLevels::Combined().at(2).Letters() + "\n"
                                   "wait 2\n" +
                                   kNext +
                                   "wait 2\n"
