@@ -14,10 +14,11 @@ namespace kalameh::sound {
 // given quality (-0.1 .. 1.0). On a fault returns false and says why in error.
 //
 // A loop is encoded as it plays: a few milliseconds of its start follow its end into the
-// encoder, so its last samples are coded with what really comes after them rather than
-// an edge, and the final packet's granule position ends the stream at the loop's own
-// length (decoders drop the rest, as they drop the padding of any last block). That is
-// less than the shortest Vorbis block step, so only the final packet reaches past it.
+// encoder, so its last samples are coded against what really comes after them rather
+// than an edge, and the final packet's granule position ends the stream at the loop's
+// own length (decoders drop the rest, as they drop the padding of any last block). Only
+// the final packet may reach past that length, so the lead is shortened until it does,
+// or left out.
 bool WriteOggVorbis(const std::filesystem::path& file, const std::vector<float>& samples, int rate, float quality,
                     bool loop, std::string& error);
 

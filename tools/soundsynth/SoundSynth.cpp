@@ -142,9 +142,10 @@ std::vector<std::pair<std::string, std::function<Samples()>>> Clips() {
   };
 }
 
-// Encodes a clip at its level into file. Lossy coding moves peaks, so what a player
-// decodes is checked, and the ceiling lowered until that stays under the limit. False
-// (and why, on the error stream) on a fault.
+// Encodes a clip at its level into file. What a player decodes is checked: all of its
+// samples and no more (a loop must not grow), and its peak: lossy coding moves peaks,
+// so the ceiling is lowered until that stays under the limit. False (and why, on the
+// error stream) on a fault.
 bool WriteClip(const std::filesystem::path& file, const Samples& made, Level level, bool loop) {
   for (int round = 0;; ++round) {
     const std::vector<float> samples = Leveled(made, level);
@@ -153,7 +154,13 @@ bool WriteClip(const std::filesystem::path& file, const Samples& made, Level lev
       std::cerr << "kalameh_soundsynth: " << problem << "\n";
       return false;
     }
-    const double decodedPeak = kalameh::sound::PeakDbfs(kalameh::sound::ReadOggVorbis(file));
+    const std::vector<float> heard = kalameh::sound::ReadOggVorbis(file);
+    if (heard.size() != samples.size()) {
+      std::cerr << "kalameh_soundsynth: " << file.string() << " decodes to " << heard.size() << " samples, not "
+                << samples.size() << "\n";
+      return false;
+    }
+    const double decodedPeak = kalameh::sound::PeakDbfs(heard);
     if (decodedPeak <= kDecodedPeakDbfs) return true;
     if (round == 8) {
       std::cerr << "kalameh_soundsynth: " << file.string() << " still peaks at " << decodedPeak << " dBFS\n";
