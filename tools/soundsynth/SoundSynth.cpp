@@ -99,7 +99,8 @@ struct Level {
   double peakCeilingDbfs;
 };
 constexpr Level kEffectLevel{-16.0, -1.5};
-constexpr Level kMusicLevel{-20.0, -1.5};
+// The struck strings gain the most in coding: starting lower spares a second encoding.
+constexpr Level kMusicLevel{-20.0, -2.5};
 // The decoded peak must stay under this; the ceiling is lowered until it does.
 constexpr double kDecodedPeakDbfs = -1.2;
 constexpr float kVorbisQuality = 0.3f;
