@@ -1,27 +1,33 @@
-// Writes the game's sound clips as 16-bit mono WAV files into a folder, so the game
-// ships no downloaded or recorded audio: every clip is a few lines of synthesis here.
+// Writes the game's sound clips as mono Ogg Vorbis files into a folder, so the game
+// ships no downloaded or recorded audio: every clip is synthesized here.
 //
 //   kalameh_soundsynth OUT_DIR
 //
-// Clips: click, clean, wrong, win, hint, hammer, coin (one-shots) and music (a loop
-// whose end meets its start, so it repeats without a click).
+// Clips: click, clean, wrong, win, hint, hammer, coin (one-shots, about -16 LUFS) and
+// music (a 96-second loop whose end flows into its start, about -20 LUFS, so the effects
+// stand clearly over it). No clip peaks above -1 dBFS. One line per clip tells its
+// length, loudness, peak and size.
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <functional>
+#include <iomanip>
 #include <iostream>
 #include <numbers>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "Loudness.h"
+#include "Music.h"
+#include "OggVorbis.h"
+
 namespace {
 
-constexpr int kRate = 44100;
+constexpr int kRate = 48000;  // the game's sound device rate: nothing is resampled
 constexpr double kTau = 2.0 * std::numbers::pi;
 
 using Samples = std::vector<double>;
@@ -61,7 +67,8 @@ Samples Render(double seconds, const std::vector<Note>& notes) {
 Samples Hammer() {
   // A knock: a falling low tone with a burst of noise at the strike.
   std::mt19937 noise(7);
-  std::uniform_real_distribution<double> white(-1.0, 1.0);
+  // The generator's raw numbers, not a standard distribution: those differ between libraries.
+  auto white = [](std::mt19937& g) { return static_cast<double>(g()) / 2147483648.0 - 1.0; };
   Samples out(static_cast<std::size_t>(0.35 * kRate));
   for (std::size_t i = 0; i < out.size(); ++i) {
     double t = static_cast<double>(i) / kRate;
@@ -85,50 +92,41 @@ Samples Wrong() {
   return out;
 }
 
-Samples Music() {
-  // Eight bars of a gentle melody over a drone, in D minor with a raised sixth; the last
-  // note ends before the loop point so the repeat is clean.
-  const double beat = 0.375;
-  const std::vector<double> melody = {293.66, 329.63, 349.23, 392.00, 440.00, 392.00, 349.23, 329.63,
-                                      293.66, 349.23, 440.00, 493.88, 440.00, 392.00, 349.23, 293.66};
-  std::vector<Note> notes;
-  for (std::size_t i = 0; i < melody.size(); ++i)
-    notes.push_back({melody[i], i * 2 * beat, 2 * beat * 0.95, 0.25});
-  const double total = melody.size() * 2 * beat;
-  for (double at = 0; at < total - 1e-9; at += 8 * beat) notes.push_back({146.83, at, 8 * beat * 0.98, 0.12});
-  return Render(total, notes);
+// How loud a clip is made: integrated loudness, and the ceiling its peak is kept under
+// before encoding (lossy coding can raise a struck string's peak by a dB or two).
+struct Level {
+  double lufs;
+  double peakCeilingDbfs;
+};
+constexpr Level kEffectLevel{-16.0, -1.5};
+// The struck strings gain the most in coding: starting lower spares a second encoding.
+constexpr Level kMusicLevel{-20.0, -2.5};
+// The decoded peak must stay under this; the ceiling is lowered until it does.
+constexpr double kDecodedPeakDbfs = -1.2;
+constexpr float kVorbisQuality = 0.3f;
+
+// Rounds off the rare peaks above the knee so none reaches the ceiling (the struck
+// attacks of strings, the hammer's noise: too short for the bending to be heard).
+float Limited(double v, double ceiling) {
+  const double knee = 0.7 * ceiling, a = std::abs(v);
+  if (a <= knee) return static_cast<float>(v);
+  return static_cast<float>(std::copysign(knee + (ceiling - knee) * std::tanh((a - knee) / (ceiling - knee)), v));
 }
 
-void Normalise(Samples& s, double peak) {
-  double top = 1e-9;
-  for (double v : s) top = std::max(top, std::abs(v));
-  for (double& v : s) v *= peak / top;
-}
-
-void PutLittleEndian(std::ofstream& out, std::uint32_t value, int bytes) {
-  for (int i = 0; i < bytes; ++i) out.put(static_cast<char>((value >> (8 * i)) & 0xFF));
-}
-
-bool WriteWav(const std::filesystem::path& file, const Samples& samples) {
-  std::ofstream out(file, std::ios::binary);
-  const std::uint32_t dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
-  out.write("RIFF", 4);
-  PutLittleEndian(out, 36 + dataBytes, 4);
-  out.write("WAVEfmt ", 8);
-  PutLittleEndian(out, 16, 4);
-  PutLittleEndian(out, 1, 2);  // PCM
-  PutLittleEndian(out, 1, 2);  // mono
-  PutLittleEndian(out, kRate, 4);
-  PutLittleEndian(out, kRate * 2, 4);
-  PutLittleEndian(out, 2, 2);
-  PutLittleEndian(out, 16, 2);
-  out.write("data", 4);
-  PutLittleEndian(out, dataBytes, 4);
-  for (double v : samples) {
-    auto pcm = static_cast<std::int16_t>(std::lround(std::clamp(v, -1.0, 1.0) * 32767.0));
-    PutLittleEndian(out, static_cast<std::uint16_t>(pcm), 2);
+// The samples brought to the level's loudness under its peak ceiling. A clip that fits
+// is only scaled; one whose peaks would pass the ceiling is limited, and as that takes a
+// little loudness the gain is found again a few times.
+std::vector<float> Leveled(const Samples& s, const Level& level) {
+  const double ceiling = std::pow(10.0, level.peakCeilingDbfs / 20.0);
+  std::vector<float> out(s.begin(), s.end());
+  double gainDb = level.lufs - kalameh::sound::IntegratedLoudness(out, kRate);
+  const bool limit = kalameh::sound::PeakDbfs(out) + gainDb > level.peakCeilingDbfs;
+  for (int round = 0; round < (limit ? 4 : 1); ++round) {
+    const double gain = std::pow(10.0, gainDb / 20.0);
+    for (std::size_t i = 0; i < s.size(); ++i) out[i] = limit ? Limited(s[i] * gain, ceiling) : float(s[i] * gain);
+    gainDb += level.lufs - kalameh::sound::IntegratedLoudness(out, kRate);
   }
-  return static_cast<bool>(out);
+  return out;
 }
 
 std::vector<std::pair<std::string, std::function<Samples()>>> Clips() {
@@ -141,8 +139,47 @@ std::vector<std::pair<std::string, std::function<Samples()>>> Clips() {
       {"hint", [] { return Render(0.5, {{880, 0, 0.2, 1}, {1174.7, 0.1, 0.35, 1}}); }},
       {"hammer", Hammer},
       {"coin", [] { return Render(0.35, {{1567.98, 0, 0.1, 1}, {2093.0, 0.07, 0.27, 1}}); }},
-      {"music", Music},
+      {"music", [] { return kalameh::sound::Music(kRate); }},
   };
+}
+
+// Encodes a clip at its level into file. What a player decodes is checked: all of its
+// samples and no more (a loop must not grow), and its peak: lossy coding moves peaks,
+// so the ceiling is lowered until that stays under the limit. False (and why, on the
+// error stream) on a fault.
+bool WriteClip(const std::filesystem::path& file, const Samples& made, Level level, bool loop) {
+  for (int round = 0;; ++round) {
+    const std::vector<float> samples = Leveled(made, level);
+    std::string problem;
+    if (!kalameh::sound::WriteOggVorbis(file, samples, kRate, kVorbisQuality, loop, problem)) {
+      std::cerr << "kalameh_soundsynth: " << problem << "\n";
+      return false;
+    }
+    const std::vector<float> heard = kalameh::sound::ReadOggVorbis(file);
+    if (heard.size() != samples.size()) {
+      std::cerr << "kalameh_soundsynth: " << file.string() << " decodes to " << heard.size() << " samples, not "
+                << samples.size() << "\n";
+      return false;
+    }
+    const double decodedPeak = kalameh::sound::PeakDbfs(heard);
+    if (decodedPeak <= kDecodedPeakDbfs) return true;
+    if (round == 8) {
+      std::cerr << "kalameh_soundsynth: " << file.string() << " still peaks at " << decodedPeak << " dBFS\n";
+      return false;
+    }
+    level.peakCeilingDbfs -= decodedPeak - kDecodedPeakDbfs + 0.2;
+  }
+}
+
+// One line of what a player hears in a file: its length, loudness and peak, decoded.
+void Report(const std::filesystem::path& file) {
+  const std::vector<float> heard = kalameh::sound::ReadOggVorbis(file);
+  std::error_code error;
+  std::cout << std::fixed << std::setprecision(1) << std::left << std::setw(11) << file.filename().string()
+            << std::right << std::setw(6) << static_cast<double>(heard.size()) / kRate << " s " << std::setw(6)
+            << kalameh::sound::IntegratedLoudness(heard, kRate) << " LUFS  peak " << std::setw(5)
+            << kalameh::sound::PeakDbfs(heard) << " dBFS " << std::setw(8) << std::filesystem::file_size(file, error)
+            << " bytes\n";
 }
 
 }  // namespace
@@ -156,12 +193,12 @@ int main(int argc, char** argv) {
   std::error_code error;
   std::filesystem::create_directories(dir, error);
   for (auto& [name, make] : Clips()) {
-    Samples samples = make();
-    Normalise(samples, name == "music" ? 0.5 : 0.8);
-    if (!WriteWav(dir / (name + ".wav"), samples)) {
-      std::cerr << "kalameh_soundsynth: cannot write " << (dir / (name + ".wav")).string() << "\n";
-      return 1;
-    }
+    const bool music = name == "music";
+    const std::filesystem::path file = dir / (name + ".ogg");
+    if (!WriteClip(file, make(), music ? kMusicLevel : kEffectLevel, music)) return 1;
+    // The clips were WAV files once; one left in an old build folder would ship too.
+    std::filesystem::remove(dir / (name + ".wav"), error);
+    Report(file);
   }
   return 0;
 }

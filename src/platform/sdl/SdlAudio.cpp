@@ -106,7 +106,8 @@ std::optional<float> SdlAudio::getMixerFloat(const std::string& mixer, const std
 
 std::optional<std::filesystem::path> SdlAudio::FileOf(const std::string& clip) const {
   std::error_code error;
-  for (const char* suffix : {".wav", ".ogg", ""}) {
+  // The shipped clips are Ogg Vorbis; a WAV of the same name is a left-over or a stand-in.
+  for (const char* suffix : {".ogg", ".wav", ""}) {
     std::filesystem::path file = folder_ / (clip + suffix);
     if (!clip.empty() && std::filesystem::is_regular_file(file, error)) return file;
   }

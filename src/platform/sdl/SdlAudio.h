@@ -3,11 +3,12 @@
 // to kChannels at once), one looping music track, and the "sound" and "music" mixers'
 // volume in decibels.
 //
-// A clip name is a file in the clips folder: "<folder>/<name>.wav", then ".ogg", then
-// "<folder>/<name>" as it is. Clips are decoded on first use and kept until the audio
-// goes. A clip that is missing or cannot be decoded is reported once, as a warning, and
-// then stays silent; when no sound device can be opened at all, that is reported once
-// as an error and every call does nothing (the mixers still keep their values).
+// A clip name is a file in the clips folder: "<folder>/<name>.ogg" (Ogg Vorbis, as the
+// game ships them), then ".wav", then "<folder>/<name>" as it is. Clips are decoded on
+// first use and kept until the audio goes. A clip that is missing or cannot be decoded
+// is reported once, as a warning, and then stays silent; when no sound device can be
+// opened at all, that is reported once as an error and every call does nothing (the
+// mixers still keep their values).
 //
 // A volume of v dB plays at gain 10^(v/20) of full loudness, v taken within [-80, 0]:
 // 0 dB is full, -80 dB (and anything lower) is silence. SDL_mixer is one per process:

@@ -16,6 +16,7 @@
 
 #include "platform/headless/HeadlessLog.h"
 #include "platform/sdl/SdlAudio.h"
+#include "support/RunProcess.h"
 #include "support/TempFolder.h"
 
 namespace kalameh::test {
@@ -145,6 +146,26 @@ TEST_F(SdlAudioTest, TheMusicLoopsAndFollowsOnlyTheMusicMixer) {
   });
   EXPECT_GT(Peak(muted), 20000) << "muting the music silenced the effects";
   EXPECT_LT(AudibleSpan(muted), 0.08) << "the music went on under -80 dB";
+}
+
+TEST_F(SdlAudioTest, TheShippedOggClipsPlayAndTheMusicFollowsItsSwitch) {
+  // The build's own clips, each beside an undecodable WAV of its name that must not win.
+  for (std::string clip : {"click", "music"}) {
+    std::filesystem::copy_file(std::filesystem::path(SoundsDir()) / (clip + ".ogg"), folder / (clip + ".ogg"),
+                               std::filesystem::copy_options::overwrite_existing);
+    std::ofstream(folder / (clip + ".wav"), std::ios::trunc) << "not a sound";
+  }
+  const auto music = Played(0.6, [](Audio& a) { a.playMusic("music"); });
+  EXPECT_GT(AudibleSpan(music), 0.4);
+  EXPECT_GT(Peak(music), 1000);
+  const auto switchedOff = Played(0.4, [](Audio& a) {
+    a.setMixerFloat(Audio::kMusicMixer, Audio::kVolume, -80);
+    a.playMusic("music");
+    a.playOneShot("click");
+  });
+  EXPECT_GT(Peak(switchedOff), 15000) << "the click was not heard";
+  EXPECT_LT(AudibleSpan(switchedOff), 0.15) << "the music went on with its switch off";
+  EXPECT_TRUE(log.lines().empty()) << log.lines().front().text;
 }
 
 TEST_F(SdlAudioTest, StoppedMusicIsSilent) {
