@@ -13,8 +13,10 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <new>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -31,6 +33,20 @@
 #include "scenes/GameScenes.h"
 #include "scenes/LevelTables.h"
 #include "scenes/RegisterGameTypes.h"
+
+// Every allocation through operator new is counted, so the benchmark can say how many a
+// drawn frame makes (steady frames should make none).
+namespace {
+std::atomic<std::uint64_t> g_allocations{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+  ++g_allocations;
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -92,6 +108,7 @@ struct Measure {
   double drawMs = 0;
   int frames = 0;
   std::uint64_t textures = 0;
+  std::uint64_t allocations = 0;
 };
 
 // Plays the scenario, drawing every frame; times the draws of the measured frames.
@@ -109,9 +126,11 @@ Measure Play(const Scenario& scenario, bool rasterize, platform::sdl::OffscreenR
   runner.setFrameObserver([&] {
     const bool measured = runner.engine().services().prefs->GetInt(kMeasured) == 1;
     const auto made = renderer.scene().cache().created();
+    const std::uint64_t allocated = g_allocations;
     const auto start = std::chrono::steady_clock::now();
     renderer.Render(runner.engine());
     if (!measured) return;
+    m.allocations += g_allocations - allocated;
     m.drawMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     m.textures += renderer.scene().cache().created() - made;
     ++m.frames;
@@ -141,6 +160,7 @@ void BM_Scene(benchmark::State& state, const std::string& name) {
     total.drawMs += m.drawMs;
     total.frames += m.frames;
     total.textures += m.textures;
+    total.allocations += m.allocations;
     KeepPicture(renderer, state);
   }
   if (total.frames == 0) {
@@ -149,6 +169,7 @@ void BM_Scene(benchmark::State& state, const std::string& name) {
   }
   state.counters["ms_per_frame"] = total.drawMs / total.frames;
   state.counters["textures_per_frame"] = static_cast<double>(total.textures) / total.frames;
+  state.counters["allocations_per_frame"] = static_cast<double>(total.allocations) / total.frames;
   state.counters["frames"] = total.frames / static_cast<double>(state.iterations());
   state.counters["peak_rss_MiB"] = PeakRssMiB();
 }

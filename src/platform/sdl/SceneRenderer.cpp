@@ -61,6 +61,8 @@ std::size_t TextureByteLimit() {
   return value > 0 ? static_cast<std::size_t>(value) << 20 : TextureCache::kDefaultByteLimit;
 }
 
+constexpr const char* kTextKeyPrefix = "text/";
+
 // Rounded-box outlines for this many sizes are kept before the store starts again.
 constexpr std::size_t kKeptOutlines = 256;
 
@@ -119,6 +121,12 @@ void SceneRenderer::drawTree(const Engine& engine, const Viewport& viewport) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   viewport_ = &viewport;
   subtreesCulled_ = 0;
+  // Texts were rasterized for the target's old resolution: a resized window never draws
+  // them again at that size, so they go at once instead of crowding the cache.
+  if (viewport.scale() != textScale_) {
+    cache_.dropKeysStartingWith(kTextKeyPrefix);
+    textScale_ = viewport.scale();
+  }
   DrawOrder::WalkInto(engine, drawList_, enter_);
   objectsDrawn_ = drawList_.size();
   for (const DrawItem& item : drawList_) drawObject(*item.object, viewport);
@@ -195,7 +203,7 @@ void SceneRenderer::drawText(const std::string& text, BaseDirection base, float 
 
 const TextureCache::Entry& SceneRenderer::textTexture(const std::string& text, BaseDirection base, int px, int boxWidth,
                                                       int boxHeight) {
-  key_.assign("text/");
+  key_.assign(kTextKeyPrefix);
   AppendNumber(key_, static_cast<int>(base));
   key_ += '/';
   AppendNumber(key_, px);

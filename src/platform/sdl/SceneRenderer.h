@@ -141,6 +141,7 @@ class SceneRenderer {
   std::vector<int> indices_;
   std::map<std::tuple<float, float, float, int>, std::vector<Vec2>> outlines_;
   std::size_t objectsDrawn_ = 0, subtreesCulled_ = 0;
+  float textScale_ = 0;  // the target's pixels per canvas unit the cached texts were made for
   double drawMs_[kTimedFrames] = {};
   int drawsTimed_ = 0;  // Draw calls so far; the slot of the next is drawsTimed_ % kTimedFrames
 };

@@ -61,6 +61,22 @@ void TextureCache::setByteLimit(std::size_t bytes) {
   evictOverLimit();
 }
 
+void TextureCache::dropKeysStartingWith(std::string_view prefix) {
+  for (auto it = order_.begin(); it != order_.end();) {
+    if (std::string_view(it->key).substr(0, prefix.size()) != prefix) {
+      ++it;
+      continue;
+    }
+    if (it->entry.texture) {
+      SDL_DestroyTexture(it->entry.texture);
+      --live_;
+      bytes_ -= it->entry.bytes();
+    }
+    index_.erase(std::string_view(it->key));
+    it = order_.erase(it);
+  }
+}
+
 void TextureCache::clear() {
   while (!order_.empty()) dropOldest();
 }

@@ -53,6 +53,8 @@ class TextureCache {
   // Frees what has gone unused too long and starts the next frame.
   void endFrame();
   void clear();
+  // Frees every entry whose key starts with prefix (texts made for a size no longer drawn).
+  void dropKeysStartingWith(std::string_view prefix);
 
   // The limit in bytes; lowering it frees the oldest textures at once.
   void setByteLimit(std::size_t bytes);

@@ -108,6 +108,21 @@ TEST_F(TextureCacheTest, OverItsByteLimitTheTexturesUsedLongestAgoGoFirst) {
   EXPECT_LE(cache.bytes(), cache.byteLimit());
 }
 
+TEST_F(TextureCacheTest, AResizedTargetFreesTheTextsMadeForItsOldSizeAndKeepsItsPictures) {
+  label("Title", "سکه", {0, 300});
+  element("Coin", nullptr, {0, -300}, {100, 100})
+      .AddComponent<platform::Image>()
+      .setPicture(platform::Picture::Emoji("🪙"));
+  auto& cache = renderer.scene().cache();
+  render();
+  ASSERT_EQ(cache.live(), 2u);
+  for (int width = 500; width > 300; width -= 50) {
+    renderer.scene().Draw(engine, platform::sdl::Viewport(width, width * 16 / 9));
+    EXPECT_EQ(cache.live(), 2u) << width;  // this size's text and the one emoji
+  }
+  EXPECT_EQ(created(), 1u + 4u + 1u);  // a text per size, the emoji once
+}
+
 TEST(SdlFontsTest, AFewSizesStayOpenAndTheOthersCloseTheirFiles) {
   auto openFiles = [] {
     std::error_code ec;
