@@ -1,92 +1,228 @@
-// Drawing a busy scene offscreen with the software renderer: time per frame, and the
-// textures made per frame once the scene is steady (expected: none).
+// Drawing the real game offscreen at a phone's 1080 x 1920 with the desktop's renderer,
+// through the moments that cost the most: the menu's and the level page's entrances,
+// a level's entrance, a win (picture and proverb), and the steady frames after them.
+// Each reports the mean milliseconds per frame and the textures made per frame; `/1`
+// variants paint a single pixel, so they time the drawing work without the software
+// rasterizer (a phone's GPU does that part). A resize sweep from 360 to 1440 pixels wide
+// reports the memory, the textures and the open files it leaves.
 //
-// Run: build/<dir>/bench/kalameh_bench_render (KALAMEH_BENCH_PNG=FILE also writes the frame)
+// Run: build/<dir>/bench/kalameh_bench_render [--benchmark_filter=...]
+// Peak RSS is the process's: run one benchmark per process to read it for that one.
+// KALAMEH_BENCH_PNG=FILE writes the last frame drawn, to look at what was measured.
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
+#include <new>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
+#include "app/headless/HeadlessRunner.h"
+#include "app/headless/ScriptParser.h"
 #include "platform/RegisterPlatformTypes.h"
-#include "platform/object/Engine.h"
+#include "platform/object/ClassValues.h"
 #include "platform/sdl/OffscreenRenderer.h"
 #include "platform/sdl/SceneRenderer.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/RtlText.h"
-#include "platform/ui/Text.h"
+#include "platform/sdl/Viewport.h"
+#include "scenes/GameScenes.h"
+#include "scenes/LevelTables.h"
+#include "scenes/RegisterGameTypes.h"
+
+// Every allocation through operator new is counted, so the benchmark can say how many a
+// drawn frame makes (steady frames should make none).
+namespace {
+std::atomic<std::uint64_t> g_allocations{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+  ++g_allocations;
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
-using platform::GameObject;
+constexpr int kWidth = 1080, kHeight = 1920;
+// The frames of a script that are measured lie between these two preference writes.
+constexpr const char* kMeasured = "benchMeasured";
 
-GameObject& Element(platform::Engine& e, GameObject& parent, std::string name, platform::Vec2 at, platform::Vec2 size) {
-  GameObject& o = e.CreateUIObject(std::move(name), &parent);
-  o.rectTransform()->setAnchoredPosition(at);
-  o.rectTransform()->setSizeDelta(size);
-  return o;
+double MiB(double bytes) { return bytes / (1024.0 * 1024.0); }
+
+double PeakRssMiB() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss / 1024.0;  // kilobytes on Linux
 }
 
-// A grid of key-like buttons with Persian letters, picture tiles, emoji, a turned and
-// a scaled panel, and a counter label set again every frame.
-platform::Text& BuildBusyScene(platform::Engine& e) {
-  GameObject& canvas = e.CreateUIObject("Canvas");
-  canvas.AddComponent<platform::Canvas>();
-  Element(e, canvas, "Backdrop", {0, 0}, {1080, 1920}).AddComponent<platform::Image>().setColor({0.2f, 0.3f, 0.5f, 1});
-  const char* letters[] = {"س", "ل", "ا", "م", "ک", "ه", "ر", "ز", "پ", "چ", "گ", "ژ"};
-  for (int i = 0; i < 96; ++i) {
-    GameObject& key =
-        Element(e, canvas, "Key" + std::to_string(i), {-450.0f + (i % 8) * 128, -800.0f + (i / 8) * 130}, {110, 110});
-    key.AddComponent<platform::Image>().setColor({0.95f, 0.9f, 0.8f, 1});
-    key.AddComponent<platform::Button>();
-    auto& label = Element(e, key, "Letter", {0, 0}, {110, 110}).AddComponent<platform::RtlText>();
-    label.setText(letters[i % 12]);
-    label.setFontSize(64);
-  }
-  const char* emoji[] = {"🪙", "🍎", "🐱", "🌙", "⭐", "🎁"};
-  for (int i = 0; i < 12; ++i)
-    Element(e, canvas, "Emoji" + std::to_string(i), {-450.0f + (i % 6) * 180, 850.0f - (i / 6) * 160}, {140, 140})
-        .AddComponent<platform::Image>()
-        .setPicture(platform::Picture::Emoji(emoji[i % 6]));
-  GameObject& turned = Element(e, canvas, "Turned", {-250, 600}, {400, 160});
-  turned.AddComponent<platform::Image>().setColor({0.9f, 0.4f, 0.3f, 1});
-  turned.transform().setLocalRotationZ(12);
-  auto& title = Element(e, turned, "Title", {0, 0}, {380, 140}).AddComponent<platform::RtlText>();
-  title.setText("مرحله ۱۲۳ از ۵۱۳");
-  GameObject& grown = Element(e, canvas, "Grown", {250, 600}, {200, 80});
-  grown.AddComponent<platform::Image>().setColor({0.3f, 0.8f, 0.4f, 1});
-  grown.transform().setLocalScale({1.5f, 1.5f, 1});
-  return Element(e, canvas, "Coins", {250, 600}, {200, 80}).AddComponent<platform::Text>();
+double RssMiB() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return MiB(static_cast<double>(resident) * 4096);
 }
 
-void BM_DrawBusySceneOffscreen(benchmark::State& state) {
-  platform::Engine engine;
-  platform::Text& coins = BuildBusyScene(engine);
-  platform::sdl::OffscreenRenderer renderer;
-  coins.setText("1250");
-  renderer.Render(engine);  // the first frame makes every texture
-  const auto before = renderer.scene().cache().created();
-  for (auto _ : state) {
-    coins.setText(std::to_string(1250));  // the coin counter sets its text every frame
-    renderer.Render(engine);
-  }
-  state.counters["textures_per_frame"] = benchmark::Counter(
-      static_cast<double>(renderer.scene().cache().created() - before), benchmark::Counter::kAvgIterations);
-  state.counters["textures_first_frame"] = static_cast<double>(before);
-  // KALAMEH_BENCH_PNG=FILE keeps the scene's picture, to look at what was measured.
+int OpenFiles() {
+  std::error_code ec;
+  int n = 0;
+  for (auto it = std::filesystem::directory_iterator("/proc/self/fd", ec);
+       !ec && it != std::filesystem::directory_iterator(); it.increment(ec))
+    ++n;
+  return n;
+}
+
+// The letters of the first shipped answers, as the journeys type them.
+const char* const kFirstPicture = "سیب";
+const char* const kFirstProverb = "دوریودوستی";
+
+struct Scenario {
+  std::string before;    // brings the game to the moment measured (drawn too, not measured)
+  std::string measured;  // the frames measured
+};
+
+const std::string kMenu = "load start\nwait 1.6\n";
+const std::string kLevelPage = kMenu + "tap Canvas/Word\nwait 1.5\n";
+const std::string kGame = kLevelPage + "tap Canvas/Pages/Page 1/Level 1\nwait 3\n";
+const std::string kGame3 = kMenu + "tap Canvas/Proverb\nwait 1.5\ntap Canvas/Pages/Page 1/Level 1\nwait 3\n";
+
+Scenario Named(const std::string& name) {
+  if (name == "menu_entrance") return {"", kMenu};
+  if (name == "menu_steady") return {kMenu, "wait 1\n"};
+  if (name == "level_entrance") return {kMenu, "tap Canvas/Word\nwait 1.5\n"};
+  if (name == "level_steady") return {kLevelPage, "wait 1\n"};
+  if (name == "game_entrance") return {kLevelPage, "tap Canvas/Pages/Page 1/Level 1\nwait 3\n"};
+  if (name == "game_steady") return {kGame, "wait 1\n"};
+  if (name == "game_win") return {kGame, std::string("type ") + kFirstPicture + "\nwait 2.5\n"};
+  if (name == "game3_win") return {kGame3, std::string("type ") + kFirstProverb + "\nwait 2.5\n"};
+  return {};
+}
+
+struct Measure {
+  double drawMs = 0;
+  int frames = 0;
+  std::uint64_t textures = 0;
+  std::uint64_t allocations = 0;
+};
+
+// Plays the scenario, drawing every frame; times the draws of the measured frames.
+Measure Play(const Scenario& scenario, bool rasterize, platform::sdl::OffscreenRenderer& renderer) {
+  platform::ClassValues::instance().ResetAll();
+  std::ostringstream out, err;
+  kalameh::headless::HeadlessRunner runner(out, err);
+  kalameh::RegisterGameScenes(runner.engine().scenes());
+  kalameh::headless::RunnerOptions options;
+  options.seed = 7;
+  options.clock = "2026-12-22 12:00:00";
+  runner.configure(options);
+  if (!rasterize) renderer.limitPaintingTo(0, 0, 1, 1);
+  Measure m;
+  runner.setFrameObserver([&] {
+    const bool measured = runner.engine().services().prefs->GetInt(kMeasured) == 1;
+    const auto made = renderer.scene().cache().created();
+    const std::uint64_t allocated = g_allocations;
+    const auto start = std::chrono::steady_clock::now();
+    renderer.Render(runner.engine());
+    if (!measured) return;
+    m.allocations += g_allocations - allocated;
+    m.drawMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    m.textures += renderer.scene().cache().created() - made;
+    ++m.frames;
+  });
+  std::string script = scenario.before + "pref " + kMeasured + " int 1\n" + scenario.measured + "pref " +
+                       kMeasured + " int 0\n";
+  kalameh::headless::ParseResult parsed = kalameh::headless::ParseScript(script);
+  if (parsed.ok()) runner.run(parsed.commands);
+  return m;
+}
+
+void KeepPicture(platform::sdl::OffscreenRenderer& renderer, benchmark::State& state) {
   if (const char* keep = std::getenv("KALAMEH_BENCH_PNG")) {
     std::string why;
     if (!renderer.SavePng(keep, why)) state.SkipWithError(why.c_str());
   }
 }
-BENCHMARK(BM_DrawBusySceneOffscreen)->Unit(benchmark::kMillisecond);
+
+void BM_Scene(benchmark::State& state, const std::string& name) {
+  const bool rasterize = state.range(0) == 0;
+  Measure total;
+  for (auto _ : state) {
+    // A fresh renderer each time: the textures of a first showing are part of the cost.
+    platform::sdl::OffscreenRenderer renderer(kWidth, kHeight);
+    Measure m = Play(Named(name), rasterize, renderer);
+    state.SetIterationTime(m.drawMs / 1000.0);
+    total.drawMs += m.drawMs;
+    total.frames += m.frames;
+    total.textures += m.textures;
+    total.allocations += m.allocations;
+    KeepPicture(renderer, state);
+  }
+  if (total.frames == 0) {
+    state.SkipWithError("the scenario measured no frame");
+    return;
+  }
+  state.counters["ms_per_frame"] = total.drawMs / total.frames;
+  state.counters["textures_per_frame"] = static_cast<double>(total.textures) / total.frames;
+  state.counters["allocations_per_frame"] = static_cast<double>(total.allocations) / total.frames;
+  state.counters["frames"] = total.frames / static_cast<double>(state.iterations());
+  state.counters["peak_rss_MiB"] = PeakRssMiB();
+}
+
+// The menu and the level page drawn at every width from 360 to 1440 pixels (4 at a
+// time), as a window dragged through its sizes, in one renderer that keeps its caches.
+void BM_ResizeSweep(benchmark::State& state) {
+  for (auto _ : state) {
+    platform::ClassValues::instance().ResetAll();
+    std::ostringstream out, err;
+    kalameh::headless::HeadlessRunner runner(out, err);
+    kalameh::RegisterGameScenes(runner.engine().scenes());
+    runner.configure({});
+    platform::sdl::OffscreenRenderer renderer(1440, 2560);
+    int width = 360, step = 4;
+    runner.setFrameObserver([&] {
+      renderer.scene().Draw(runner.engine(), platform::sdl::Viewport(width, width * 16 / 9));
+      if (width + step > 1440 || width + step < 360) step = -step;
+      width += step;
+    });
+    // Out to 1440 and back to 360 on the menu, then once more on the level page.
+    auto parsed = kalameh::headless::ParseScript("load start\nframes 540\ntap Canvas/Word\nframes 540\n");
+    runner.run(parsed.commands);
+    auto stats = renderer.scene().stats();
+    state.counters["textures_live"] = static_cast<double>(stats.texturesLive);
+    state.counters["textures_made"] = static_cast<double>(stats.texturesCreated);
+    state.counters["texture_MiB"] = MiB(static_cast<double>(stats.textureBytes));
+    state.counters["fonts_open"] = stats.fontsOpen;
+    state.counters["files_open"] = OpenFiles();
+    state.counters["rss_MiB"] = RssMiB();
+    state.counters["peak_rss_MiB"] = PeakRssMiB();
+  }
+}
+
+void RegisterScenes() {
+  for (const char* name : {"menu_entrance", "menu_steady", "level_entrance", "level_steady", "game_entrance",
+                           "game_steady", "game_win", "game3_win"})
+    benchmark::RegisterBenchmark(name, [name = std::string(name)](benchmark::State& s) { BM_Scene(s, name); })
+        ->Arg(0)
+        ->Arg(1)
+        ->Iterations(2)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("resize_sweep", BM_ResizeSweep)->Iterations(1)->Unit(benchmark::kMillisecond);
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
   platform::RegisterPlatformTypes();
+  kalameh::RegisterGameTypes();
+  kalameh::LevelTables::LoadAll(KALAMEH_CONTENT_DIR);
+  RegisterScenes();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/desktop/KeyboardTaps.h"
+#include "platform/anim/AnimatorRecord.h"
 #include "platform/desktop/AdOverlayScreen.h"
 #include "platform/desktop/TestAdNetwork.h"
 #include "platform/sdl/AdOverlay.h"
@@ -26,6 +27,7 @@ DesktopGame::DesktopGame(const SceneRegistrar& registerScenes, const DesktopPlac
   services_.ads = std::make_unique<platform::TestAdNetwork>(engine_, *adScreen_);
   FillDesktopServices(services_, engine_, places);
   engine_.setServices(&services_);
+  engine_.system<platform::AnimatorRecord>().setKeeping(false);  // nothing here reads it
   registerScenes(engine_.scenes());
 }
 

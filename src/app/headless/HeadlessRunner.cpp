@@ -12,6 +12,7 @@
 #include "platform/object/ObjectDump.h"
 #include "platform/object/TypeInfo.h"
 #include "platform/sdl/OffscreenRenderer.h"
+#include "platform/sdl/SceneRenderer.h"
 #include "platform/services/DateText.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputSystem.h"
@@ -43,6 +44,8 @@ std::vector<std::string> SplitLetters(const std::string& text) {
 HeadlessRunner::HeadlessRunner(std::ostream& out, std::ostream& err)
     : out_(out), err_(err), services_(engine_) {}
 
+HeadlessRunner::~HeadlessRunner() = default;
+
 bool HeadlessRunner::configure(const RunnerOptions& options) {
   if (options.seed) services_.random()->Seed(*options.seed);
   if (options.clock) {
@@ -61,6 +64,13 @@ bool HeadlessRunner::configure(const RunnerOptions& options) {
     auto& bundle = services_.bundle();
     bundle.http = std::make_unique<platform::CurlHttp>(engine_, *bundle.log, *options.timeServerUrl);
     realTimeSource_ = true;
+  }
+  if (options.render) {
+    render_ = std::make_unique<platform::sdl::OffscreenRenderer>(options.render->width, options.render->height);
+    if (!render_->ok()) {
+      err_ << "--render: " << render_->error() << "\n";
+      return false;
+    }
   }
   return true;
 }
@@ -83,6 +93,8 @@ void HeadlessRunner::frame() {
   const auto start = std::chrono::steady_clock::now();
   engine_.Step(kFrameStep);
   if (engine_.takeQuitRequest()) engine_.log().info("quit requested");
+  if (render_) render_->Render(engine_);
+  if (observer_) observer_();
   // A real server answers in real time: while it is asked, a frame lasts as long as it says.
   if (auto* http = realTimeSource_ ? dynamic_cast<platform::CurlHttp*>(engine_.services().http.get()) : nullptr;
       http && http->pending() > 0)
@@ -123,10 +135,13 @@ bool HeadlessRunner::execute(const ScriptCommand& c) {
     case CommandKind::Http: scriptHttp(c); return true;
     case CommandKind::AdRequest:
     case CommandKind::AdShow: scriptAd(c); return true;
-    case CommandKind::Dump:
-      out_ << DumpState(engine_, services_).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
+    case CommandKind::Dump: {
+      nlohmann::json state = DumpState(engine_, services_);
+      if (render_) state["render"] = RenderStatsJson(render_->scene().stats());
+      out_ << state.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
       out_.flush();
       return true;
+    }
     case CommandKind::Screenshot: {
       std::string why;
       return platform::sdl::OffscreenRenderer::Screenshot(engine_, c.text, why) || fail(c, why);

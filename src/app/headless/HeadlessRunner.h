@@ -3,13 +3,19 @@
 // virtual clock, driven by a parsed script. Exit status 0 when every command ran, 2 when
 // a command names no object, no live operation or no scene (the message names the line).
 
+#include <functional>
 #include <iosfwd>
+#include <memory>
 #include <vector>
 
 #include "app/headless/RunnerOptions.h"
 #include "app/headless/ScriptCommand.h"
 #include "platform/headless/HeadlessServices.h"
 #include "platform/object/Engine.h"
+
+namespace platform::sdl {
+class OffscreenRenderer;
+}
 
 namespace kalameh::headless {
 
@@ -18,14 +24,22 @@ class HeadlessRunner {
   static constexpr double kFrameStep = 1.0 / 60.0;
 
   HeadlessRunner(std::ostream& out, std::ostream& err);
+  ~HeadlessRunner();
   // Applies the command line; false (with a message) when an option cannot be used.
   // --data-dir puts the SQLite store of that folder in the in-memory one's place;
   // --time-server-url the real network client, every request sent to that address (and,
   // while one is in flight, each frame takes its 1/60 s of real time, so waits in the
-  // script are waits for the server too).
+  // script are waits for the server too); --render an offscreen picture of that size that
+  // every frame is drawn into, with the desktop's renderer, and a `render` object in dumps.
   bool configure(const RunnerOptions& options);
   // Runs the commands, then saves the preference store, as the game does when it exits.
   int run(const std::vector<ScriptCommand>& commands);
+
+  // Called after every frame, once it is drawn (with --render): for tests that look at
+  // each frame.
+  void setFrameObserver(std::function<void()> observer) { observer_ = std::move(observer); }
+  // The offscreen picture of --render, or nullptr without it.
+  platform::sdl::OffscreenRenderer* renderer() { return render_.get(); }
 
   platform::Engine& engine() { return engine_; }
   platform::HeadlessServices& services() { return services_; }
@@ -49,6 +63,8 @@ class HeadlessRunner {
   platform::Engine engine_;
   platform::HeadlessServices services_;
   bool realTimeSource_ = false;
+  std::unique_ptr<platform::sdl::OffscreenRenderer> render_;
+  std::function<void()> observer_;
 };
 
 }  // namespace kalameh::headless

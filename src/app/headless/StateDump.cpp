@@ -103,6 +103,12 @@ json AdsJson(platform::HeadlessAdSdk* ads) {
 
 }  // namespace
 
+json RenderStatsJson(const platform::sdl::SceneRenderer::Stats& stats) {
+  return {{"texturesCreated", stats.texturesCreated}, {"texturesLive", stats.texturesLive},
+          {"textureBytes", stats.textureBytes},       {"fontsOpen", stats.fontsOpen},
+          {"frameMs", stats.frameMs}};
+}
+
 json DumpState(platform::Engine& engine, platform::HeadlessServices& services) {
   json out;
   out["frame"] = engine.time().frameCount;

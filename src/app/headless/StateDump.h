@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/sdl/SceneRenderer.h"
+
 namespace platform {
 class Engine;
 class HeadlessServices;
@@ -12,6 +14,9 @@ class HeadlessServices;
 namespace kalameh::headless {
 
 nlohmann::json DumpState(platform::Engine& engine, platform::HeadlessServices& services);
+// The dump's "render" object (with --render): texturesCreated, texturesLive, textureBytes,
+// fontsOpen, frameMs.
+nlohmann::json RenderStatsJson(const platform::sdl::SceneRenderer::Stats& stats);
 
 // The component types whose plain fields the dump lists under "components".
 extern const char* const kStatefulTypes[];

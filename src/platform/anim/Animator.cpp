@@ -154,7 +154,8 @@ const Animator::Parameter* Animator::parameter(const std::string& name, Paramete
 }
 
 void Animator::record(const char* call, const std::string& name, std::variant<std::monostate, int, bool> value) {
-  engine().system<AnimatorRecord>().add({gameObject().path(), call, name, value});
+  AnimatorRecord& record = engine().system<AnimatorRecord>();
+  if (record.keeping()) record.add({gameObject().path(), call, name, value});
 }
 
 std::vector<Animator::Clip> Animator::clipsFor(const std::string& name, ParameterKind kind, int value) const {

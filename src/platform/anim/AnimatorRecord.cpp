@@ -4,6 +4,12 @@
 
 namespace platform {
 
+void AnimatorRecord::add(AnimatorCall call) {
+  if (!keeping_) return;
+  if (calls_.size() >= kKept) calls_.erase(calls_.begin(), calls_.begin() + kKept / 2);
+  calls_.push_back(std::move(call));
+}
+
 std::vector<AnimatorCall> AnimatorRecord::take() { return std::exchange(calls_, {}); }
 
 nlohmann::json AnimatorRecord::toJson() const {

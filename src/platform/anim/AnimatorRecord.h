@@ -3,7 +3,11 @@
 // (`engine.system<AnimatorRecord>()`). Tests and the headless dump read it; the dump
 // takes what came since its last take. The record only witnesses: what a call shows
 // on screen is the work of the clips the scene attached.
+//
+// It is bounded: past kKept calls the oldest half goes, so a long run with no reader
+// cannot grow it without end. A program with no reader (the desktop game) turns it off.
 
+#include <cstddef>
 #include <vector>
 
 #include "platform/anim/AnimatorCall.h"
@@ -15,7 +19,12 @@ class AnimatorRecord final : public EngineSystem {
  public:
   explicit AnimatorRecord(Engine&) {}
 
-  void add(AnimatorCall call) { calls_.push_back(std::move(call)); }
+  static constexpr std::size_t kKept = 10000;
+
+  void add(AnimatorCall call);
+  // Off: calls are not kept (nothing reads them). On at first.
+  void setKeeping(bool keeping) { keeping_ = keeping; }
+  bool keeping() const { return keeping_; }
   // Every call kept, oldest first.
   const std::vector<AnimatorCall>& calls() const { return calls_; }
   // Every call since the last take, oldest first; the record is empty afterwards.
@@ -26,6 +35,7 @@ class AnimatorRecord final : public EngineSystem {
 
  private:
   std::vector<AnimatorCall> calls_;
+  bool keeping_ = true;
 };
 
 }  // namespace platform

@@ -39,6 +39,8 @@ class Component : public Object {
   ~Component() override = default;
 
   GameObject& gameObject() const;
+  // Whether it is on an object yet (a copy being made is not).
+  bool attached() const { return owner_ != nullptr; }
   Transform& transform() const;
   Engine& engine() const;
 

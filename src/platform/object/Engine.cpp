@@ -161,6 +161,7 @@ void Engine::registerObject(GameObject& object) {
 
 void Engine::adopt(std::unique_ptr<GameObject> object, GameObject* parent) {
   object->parent_ = parent;
+  if (parent) parent->transform().markChanged();  // its subtree's bounds have grown
   if (parent)
     parent->children_.push_back(std::move(object));
   else
@@ -173,6 +174,7 @@ std::unique_ptr<GameObject> Engine::detach(GameObject& object) {
   KALAMEH_ASSERT(it != list.end(), "object is not in the tree");
   std::unique_ptr<GameObject> owned = std::move(*it);
   list.erase(it);
+  if (owned->parent_) owned->parent_->transform().markChanged();
   owned->parent_ = nullptr;
   return owned;
 }

@@ -88,6 +88,9 @@ class Engine {
   // Every object, in one stable order: scene build order, then creation order.
   std::vector<GameObject*> allObjects() const;
   std::vector<GameObject*> roots() const;
+  // The roots one by one, for walks that must not allocate (the renderer's, every frame).
+  std::size_t rootCount() const { return roots_.size(); }
+  GameObject& root(std::size_t index) const { return *roots_[index]; }
   GameObject* FindPath(std::string_view path) const;
   std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag) const;
   template <class T>

@@ -21,6 +21,7 @@ bool RectTransform::containsWorldPoint(Vec2 world) const {
 void RectTransform::copyPlacementFrom(const RectTransform& other) {
   Transform::copyPlacementFrom(other);
   size_ = other.size_;
+  markChanged();
 }
 
 }  // namespace platform

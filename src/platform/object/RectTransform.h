@@ -9,7 +9,10 @@ namespace platform {
 class RectTransform : public Transform {
  public:
   Vec2 sizeDelta() const { return size_; }
-  void setSizeDelta(Vec2 size) { size_ = size; }
+  void setSizeDelta(Vec2 size) {
+    size_ = size;
+    markChanged();
+  }
   Vec2 anchoredPosition() const { return localPosition().xy(); }
   void setAnchoredPosition(Vec2 p) { setLocalPosition({p.x, p.y, localPosition().z}); }
   // The rectangle's four corners in world units, counter-clockwise from bottom-left.

@@ -1,9 +1,11 @@
 #include "platform/object/Transform.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include "platform/object/Engine.h"
+#include "platform/object/RectTransform.h"
 
 namespace platform {
 
@@ -37,6 +39,57 @@ Affine2D Affine2D::inverse() const {
   return r;
 }
 
+void Bounds2D::add(Vec2 p) {
+  if (empty()) {
+    min = max = p;
+    return;
+  }
+  min = {std::min(min.x, p.x), std::min(min.y, p.y)};
+  max = {std::max(max.x, p.x), std::max(max.y, p.y)};
+}
+
+void Bounds2D::add(const Bounds2D& other) {
+  if (other.empty()) return;
+  add(other.min);
+  add(other.max);
+}
+
+Bounds2D Bounds2D::through(const Affine2D& m) const {
+  Bounds2D out;
+  if (empty()) return out;
+  const Vec2 corners[4] = {min, {max.x, min.y}, max, {min.x, max.y}};
+  for (Vec2 c : corners) out.add(m.apply({c.x, c.y, 0}).xy());
+  return out;
+}
+
+std::uint64_t Transform::NextStamp() {
+  static std::uint64_t counter = 0;
+  return ++counter;
+}
+
+void Transform::markChanged() {
+  const std::uint64_t stamp = NextStamp();
+  for (Transform* t = this; t; t = t->attached() ? t->parent() : nullptr) t->subtreeStamp_ = stamp;
+}
+
+Bounds2D Transform::subtreeBounds() const {
+  if (boundsStamp_ == subtreeStamp_) return bounds_;
+  Bounds2D box;
+  const GameObject& object = gameObject();
+  if (const RectTransform* rect = object.rectTransform()) {
+    Vec2 half{std::abs(rect->sizeDelta().x) / 2, std::abs(rect->sizeDelta().y) / 2};
+    box.add(Vec2{-half.x, -half.y});
+    box.add(half);
+  }
+  for (std::size_t i = 0; i < object.childCount(); ++i) {
+    const Transform& child = object.child(i).transform();
+    box.add(child.subtreeBounds().through(child.localMatrix()));
+  }
+  bounds_ = box;
+  boundsStamp_ = subtreeStamp_;
+  return box;
+}
+
 Affine2D Transform::localMatrix() const {
   float rad = localRotationZ_ * kDegToRad;
   float cs = std::cos(rad), sn = std::sin(rad);
@@ -64,6 +117,7 @@ Vec3 Transform::position() const {
 void Transform::setPosition(Vec3 world) {
   Transform* p = parent();
   localPosition_ = p ? p->InverseTransformPoint(world) : world;
+  markChanged();
 }
 
 float Transform::rotationZ() const {
@@ -92,6 +146,7 @@ void Transform::setFromWorldMatrix(const Affine2D& world) {
   float sy = sx == 0 ? 0 : (local.a * local.d - local.b * local.c) / sx;
   localRotationZ_ = rot;
   localScale_ = {sx, sy, localScale_.z};
+  markChanged();
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
@@ -113,6 +168,7 @@ void Transform::copyPlacementFrom(const Transform& other) {
   localPosition_ = other.localPosition_;
   localRotationZ_ = other.localRotationZ_;
   localScale_ = other.localScale_;
+  markChanged();
 }
 
 }  // namespace platform

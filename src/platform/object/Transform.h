@@ -3,6 +3,8 @@
 // local scale; world placement through every parent's translation, rotation and scale.
 // Every GameObject has exactly one, as its first component.
 
+#include <cstdint>
+
 #include "platform/object/Component.h"
 #include "platform/object/Vec.h"
 
@@ -17,14 +19,33 @@ struct Affine2D {
   Affine2D inverse() const;
 };
 
+// An axis-aligned box in some transform's local units; empty when min > max.
+struct Bounds2D {
+  Vec2 min{1, 1}, max{-1, -1};
+  bool empty() const { return min.x > max.x || min.y > max.y; }
+  void add(Vec2 p);
+  void add(const Bounds2D& other);
+  // The box around this one carried by m.
+  Bounds2D through(const Affine2D& m) const;
+};
+
 class Transform : public Component {
  public:
   Vec3 localPosition() const { return localPosition_; }
-  void setLocalPosition(Vec3 p) { localPosition_ = p; }
+  void setLocalPosition(Vec3 p) {
+    localPosition_ = p;
+    markChanged();
+  }
   float localRotationZ() const { return localRotationZ_; }
-  void setLocalRotationZ(float degrees) { localRotationZ_ = degrees; }
+  void setLocalRotationZ(float degrees) {
+    localRotationZ_ = degrees;
+    markChanged();
+  }
   Vec3 localScale() const { return localScale_; }
-  void setLocalScale(Vec3 s) { localScale_ = s; }
+  void setLocalScale(Vec3 s) {
+    localScale_ = s;
+    markChanged();
+  }
 
   // World placement (canvas units for interface objects).
   Vec3 position() const;
@@ -46,11 +67,26 @@ class Transform : public Component {
   // Copies the placement of another transform (used when an object is copied).
   void copyPlacementFrom(const Transform& other);
 
+  // The box, in this transform's local units, around the rectangles of this object and
+  // of every object below it, hidden ones included. It is kept from one call to the next
+  // and made again only when a placement, size or child somewhere in the subtree has
+  // changed since, so an unchanged subtree costs one look.
+  Bounds2D subtreeBounds() const;
+  // Says that this transform's subtree has changed (placement, size or children): this
+  // and every transform above it forget their kept bounds.
+  void markChanged();
+
  private:
   void setFromWorldMatrix(const Affine2D& world);
   Vec3 localPosition_{};
   float localRotationZ_ = 0;
   Vec3 localScale_{1, 1, 1};
+  // Stamps from one engine-wide counter: a kept box is good while its stamp is the
+  // subtree's (a new transform never matches a box kept by another).
+  std::uint64_t subtreeStamp_ = NextStamp();
+  mutable std::uint64_t boundsStamp_ = 0;
+  mutable Bounds2D bounds_;
+  static std::uint64_t NextStamp();
 };
 
 }  // namespace platform

@@ -40,6 +40,12 @@ int OffscreenRenderer::width() const { return parts_->surface ? parts_->surface-
 int OffscreenRenderer::height() const { return parts_->surface ? parts_->surface->h : 0; }
 SceneRenderer& OffscreenRenderer::scene() { return *parts_->scene; }
 
+void OffscreenRenderer::limitPaintingTo(int x, int y, int width, int height) {
+  if (!ok()) return;
+  SDL_Rect area{x, y, width, height};
+  SDL_RenderSetClipRect(parts_->renderer, width > 0 && height > 0 ? &area : nullptr);
+}
+
 void OffscreenRenderer::Render(const Engine& engine) {
   if (!ok()) return;
   parts_->scene->Draw(engine, Viewport(width(), height()));

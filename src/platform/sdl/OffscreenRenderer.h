@@ -45,6 +45,10 @@ class OffscreenRenderer {
   int height() const;
 
   SceneRenderer& scene();
+  // From now on only this rectangle of the picture is painted (the whole one again with
+  // a width or height of 0). The benchmark's way to time the drawing work without the
+  // software rasterizer, which a phone's GPU replaces.
+  void limitPaintingTo(int x, int y, int width, int height);
 
   // Draws the engine's tree and writes it to path in one go: a 540 x 960 PNG.
   static bool Screenshot(const Engine& engine, const std::string& path, std::string& why);

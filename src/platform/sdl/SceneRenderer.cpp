@@ -3,7 +3,9 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 #include "platform/object/Engine.h"
@@ -29,9 +31,9 @@ float Length(Vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
 Affine2D Translation(Vec2 at) { return Affine2D{1, 0, 0, 1, at.x, at.y, 0}; }
 
 // The outward direction at each point of a convex outline, in pixels.
-std::vector<Vec2> OutwardNormals(const std::vector<Vec2>& points, Vec2 centre) {
-  std::vector<Vec2> normals(points.size());
+void OutwardNormals(const std::vector<Vec2>& points, Vec2 centre, std::vector<Vec2>& normals) {
   const std::size_t n = points.size();
+  normals.assign(n, Vec2{});
   for (std::size_t i = 0; i < n; ++i) {
     Vec2 tangent = points[(i + 1) % n] - points[(i + n - 1) % n];
     Vec2 normal{tangent.y, -tangent.x};
@@ -43,8 +45,26 @@ std::vector<Vec2> OutwardNormals(const std::vector<Vec2>& points, Vec2 centre) {
     if (normal.x * out.x + normal.y * out.y < 0) normal = normal * -1;
     normals[i] = normal;
   }
-  return normals;
 }
+
+// Appends a whole number to a key without a temporary string.
+void AppendNumber(std::string& key, long long value) {
+  char digits[24];
+  auto [end, ec] = std::to_chars(digits, digits + sizeof digits, value);
+  key.append(digits, end);
+}
+
+// A budget in MiB from KALAMEH_TEXTURE_MIB, for trying other limits; the default otherwise.
+std::size_t TextureByteLimit() {
+  const char* mib = SDL_getenv("KALAMEH_TEXTURE_MIB");
+  long value = mib ? std::strtol(mib, nullptr, 10) : 0;
+  return value > 0 ? static_cast<std::size_t>(value) << 20 : TextureCache::kDefaultByteLimit;
+}
+
+constexpr const char* kTextKeyPrefix = "text/";
+
+// Rounded-box outlines for this many sizes are kept before the store starts again.
+constexpr std::size_t kKeptOutlines = 256;
 
 SDL_Vertex Vertex(Vec2 p, SDL_Color color, Vec2 uv = {}) { return {{p.x, p.y}, color, {uv.x, uv.y}}; }
 
@@ -58,9 +78,37 @@ std::string SceneRenderer::DefaultPictureFolder() {
 }
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::string pictureFolder)
-    : renderer_(renderer), text_(fonts_), pictures_(std::move(pictureFolder)), cache_(renderer) {}
+    : renderer_(renderer),
+      text_(fonts_),
+      pictures_(std::move(pictureFolder)),
+      cache_(renderer, TextureByteLimit()),
+      enter_([this](const GameObject& object) { return mayShow(object); }) {}
+
+SceneRenderer::~SceneRenderer() = default;
+
+SceneRenderer::Stats SceneRenderer::stats() const {
+  Stats s;
+  s.texturesCreated = cache_.created();
+  s.texturesLive = cache_.live();
+  s.textureBytes = cache_.bytes();
+  s.fontsOpen = fonts_.openCount();
+  s.objectsDrawn = objectsDrawn_;
+  s.subtreesCulled = subtreesCulled_;
+  int n = std::min(drawsTimed_, kTimedFrames);
+  for (int i = 0; i < n; ++i) s.frameMs += drawMs_[i];
+  if (n > 0) s.frameMs /= n;
+  return s;
+}
 
 void SceneRenderer::Draw(const Engine& engine, const Viewport& viewport) {
+  const Uint64 start = SDL_GetPerformanceCounter();
+  drawTree(engine, viewport);
+  const double ms = 1000.0 * static_cast<double>(SDL_GetPerformanceCounter() - start) /
+                    static_cast<double>(SDL_GetPerformanceFrequency());
+  drawMs_[drawsTimed_++ % kTimedFrames] = ms;
+}
+
+void SceneRenderer::drawTree(const Engine& engine, const Viewport& viewport) {
   log_ = &engine.log();
   fonts_.setLog(log_);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -71,9 +119,36 @@ void SceneRenderer::Draw(const Engine& engine, const Viewport& viewport) {
   SDL_FRect canvas{viewport.left(), viewport.top(), viewport.width(), viewport.height()};
   SDL_RenderFillRectF(renderer_, &canvas);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  for (const DrawItem& item : DrawOrder::Walk(engine)) drawObject(*item.object, viewport);
+  viewport_ = &viewport;
+  subtreesCulled_ = 0;
+  // Texts were rasterized for the target's old resolution: a resized window never draws
+  // them again at that size, so they go at once instead of crowding the cache.
+  if (viewport.scale() != textScale_) {
+    cache_.dropKeysStartingWith(kTextKeyPrefix);
+    textScale_ = viewport.scale();
+  }
+  DrawOrder::WalkInto(engine, drawList_, enter_);
+  objectsDrawn_ = drawList_.size();
+  for (const DrawItem& item : drawList_) drawObject(*item.object, viewport);
   if (overlay_) drawOverlay(viewport);
+  viewport_ = nullptr;
   cache_.endFrame();
+}
+
+bool SceneRenderer::mayShow(const GameObject& object) {
+  const Transform& transform = object.transform();
+  Bounds2D box = transform.subtreeBounds();
+  bool shows = false;
+  if (!box.empty()) {
+    box = box.through(transform.localToWorld());
+    const Viewport& v = *viewport_;
+    Vec2 a = v.toPixels(box.min), b = v.toPixels(box.max);
+    float margin = kCullMargin * v.scale();
+    shows = std::max(a.x, b.x) + margin >= 0 && std::min(a.x, b.x) - margin <= v.pixelWidth() &&
+            std::max(a.y, b.y) + margin >= 0 && std::min(a.y, b.y) - margin <= v.pixelHeight();
+  }
+  if (!shows) ++subtreesCulled_;
+  return shows;
 }
 
 void SceneRenderer::drawObject(const GameObject& object, const Viewport& viewport) {
@@ -113,26 +188,39 @@ void SceneRenderer::drawLabel(const GameObject& object, const Placement& at, Vec
 
 void SceneRenderer::drawText(const std::string& text, BaseDirection base, float fontSize, Color color,
                              const Placement& at, Vec2 box) {
-  int px = static_cast<int>(std::lround(fontSize * at.pixelsPerUnit));
+  // Laid out and rasterized as at rest, on the canvas alone; the transforms' scale only
+  // scales the picture, so a pop or a pulse reuses one texture.
+  const float rest = at.viewport->scale();
+  int px = static_cast<int>(std::lround(fontSize * rest));
   if (px < 1 || color.a <= 0) return;
-  int boxWidth = static_cast<int>(std::floor(std::abs(box.x) * at.pixelsPerUnit));
-  int boxHeight = static_cast<int>(std::floor(std::abs(box.y) * at.pixelsPerUnit));
+  int boxWidth = static_cast<int>(std::floor(std::abs(box.x) * rest));
+  int boxHeight = static_cast<int>(std::floor(std::abs(box.y) * rest));
   const TextureCache::Entry& entry = textTexture(text, base, px, boxWidth, boxHeight);
   if (!entry.texture) return;
-  // Drawn at one texture pixel per screen pixel, so it stays crisp.
-  fillTexture(entry, at, {0, 0}, {entry.width / at.pixelsPerUnit, entry.height / at.pixelsPerUnit}, color);
+  // At rest one texture pixel falls on one screen pixel, so it stays crisp.
+  fillTexture(entry, at, {0, 0}, {entry.width / rest, entry.height / rest}, color);
 }
 
 const TextureCache::Entry& SceneRenderer::textTexture(const std::string& text, BaseDirection base, int px, int boxWidth,
                                                       int boxHeight) {
-  std::string key = "text/" + std::to_string(static_cast<int>(base)) + "/" + std::to_string(px) + "/" +
-                    std::to_string(boxWidth) + "x" + std::to_string(boxHeight) + "/" + text;
-  return cache_.get(key, [&] { return text_.RenderText(text, base, px, boxWidth, boxHeight); });
+  key_.assign(kTextKeyPrefix);
+  AppendNumber(key_, static_cast<int>(base));
+  key_ += '/';
+  AppendNumber(key_, px);
+  key_ += '/';
+  AppendNumber(key_, boxWidth);
+  key_ += 'x';
+  AppendNumber(key_, boxHeight);
+  key_ += '/';
+  key_ += text;
+  return cache_.get(key_, [&] { return text_.RenderText(text, base, px, boxWidth, boxHeight); });
 }
 
 bool SceneRenderer::drawPicture(const Picture& picture, const Placement& at, Vec2 box, Color tint, bool keepShape) {
   bool emoji = picture.kind() == Picture::Kind::Emoji;
-  const TextureCache::Entry& entry = cache_.get((emoji ? "emoji/" : "file/") + picture.name(), [&] {
+  key_.assign(emoji ? "emoji/" : "file/");
+  key_ += picture.name();
+  const TextureCache::Entry& entry = cache_.get(key_, [&] {
     return emoji ? text_.RenderEmoji(picture.name()) : pictures_.Load(picture.name(), log_);
   });
   if (!entry.texture || entry.width <= 0 || entry.height <= 0) return false;
@@ -159,29 +247,39 @@ void SceneRenderer::fillTexture(const TextureCache::Entry& entry, const Placemen
   SDL_RenderGeometry(renderer_, entry.texture, v, 4, indices, 6);
 }
 
+const std::vector<Vec2>& SceneRenderer::roundedOutline(Vec2 size, float radius, int segments) {
+  auto key = std::make_tuple(std::abs(size.x), std::abs(size.y), radius, segments);
+  auto it = outlines_.find(key);
+  if (it != outlines_.end()) return it->second;
+  if (outlines_.size() >= kKeptOutlines) outlines_.clear();
+  return outlines_.emplace(key, RoundedRect::Outline(size, radius, segments)).first->second;
+}
+
 void SceneRenderer::fillRounded(const Placement& at, Vec2 size, float radius, Color color) {
   SDL_Color inner = ToSdl(color);
   if (inner.a == 0 || size.x == 0 || size.y == 0) return;
   SDL_Color outer{inner.r, inner.g, inner.b, 0};
   int segments = std::clamp(static_cast<int>(radius * at.pixelsPerUnit / 3), 2, 12);
-  std::vector<Vec2> outline = RoundedRect::Outline(size, radius, segments);
-  for (Vec2& p : outline) p = at.viewport->toPixels(at.toWorld.apply({p.x, p.y, 0}).xy());
+  const std::vector<Vec2>& outline = roundedOutline(size, radius, segments);
+  points_.clear();
+  for (Vec2 p : outline) points_.push_back(at.viewport->toPixels(at.toWorld.apply({p.x, p.y, 0}).xy()));
   Vec2 centre = at.viewport->toPixels(at.toWorld.apply({0, 0, 0}).xy());
-  std::vector<Vec2> normals = OutwardNormals(outline, centre);
+  OutwardNormals(points_, centre, normals_);
   // A ring half a pixel either side of the edge fades to clear: smooth edges at any angle.
-  std::vector<SDL_Vertex> vertices{Vertex(centre, inner)};
-  for (std::size_t i = 0; i < outline.size(); ++i) {
-    vertices.push_back(Vertex(outline[i] - normals[i] * 0.5f, inner));
-    vertices.push_back(Vertex(outline[i] + normals[i] * 0.5f, outer));
+  vertices_.clear();
+  vertices_.push_back(Vertex(centre, inner));
+  for (std::size_t i = 0; i < points_.size(); ++i) {
+    vertices_.push_back(Vertex(points_[i] - normals_[i] * 0.5f, inner));
+    vertices_.push_back(Vertex(points_[i] + normals_[i] * 0.5f, outer));
   }
-  std::vector<int> indices;
-  const int n = static_cast<int>(outline.size());
+  indices_.clear();
+  const int n = static_cast<int>(points_.size());
   for (int i = 0; i < n; ++i) {
     int in = 1 + 2 * i, out = in + 1, nextIn = 1 + 2 * ((i + 1) % n), nextOut = nextIn + 1;
-    indices.insert(indices.end(), {0, in, nextIn, in, out, nextOut, in, nextOut, nextIn});
+    indices_.insert(indices_.end(), {0, in, nextIn, in, out, nextOut, in, nextOut, nextIn});
   }
-  SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                     static_cast<int>(indices.size()));
+  SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                     static_cast<int>(indices_.size()));
 }
 
 void SceneRenderer::drawOverlay(const Viewport& viewport) {

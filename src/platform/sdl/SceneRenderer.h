@@ -17,11 +17,26 @@
 // is drawn last, above everything.
 //
 // Texts and pictures are drawn from a TextureCache: an unchanged frame makes no texture.
+// A text is rasterized at the size it has at rest — its font size on the canvas, in
+// whole pixels of the target — and any scale of its transforms (a pop, a pulse) scales
+// the drawn picture, so an animation makes no texture; it is made again only when its
+// string, font size, box or the target's resolution changes.
+//
+// Nothing that cannot be seen is drawn: a subtree whose combined bounds
+// (Transform::subtreeBounds, widened by kCullMargin for text that overflows its box)
+// lie wholly outside the target is skipped whole, at the cost of one bounds test.
+// Once its buffers have grown, a frame allocates nothing: the draw list, the key of the
+// cache and the vertex buffers are kept, and rounded boxes take their outline from a
+// cache per size and radius.
 // Problems (a missing font or picture) are said once in the engine's log and draw nothing.
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "platform/object/Transform.h"
 #include "platform/sdl/PictureFiles.h"
@@ -30,7 +45,10 @@
 #include "platform/sdl/TextureCache.h"
 #include "platform/sdl/Viewport.h"
 #include "platform/ui/Color.h"
+#include "platform/ui/DrawItem.h"
 #include "platform/ui/Picture.h"
+
+struct SDL_Vertex;
 
 struct SDL_Renderer;
 
@@ -48,8 +66,11 @@ class SceneRenderer {
  public:
   // The folder image files are read from when KALAMEH_PICTURE_DIR does not say.
   static std::string DefaultPictureFolder();
+  // How far, in canvas units, a subtree may lie outside the target and still be drawn.
+  static constexpr float kCullMargin = 64;
 
   explicit SceneRenderer(SDL_Renderer* renderer, std::string pictureFolder = DefaultPictureFolder());
+  ~SceneRenderer();
   SceneRenderer(const SceneRenderer&) = delete;
   SceneRenderer& operator=(const SceneRenderer&) = delete;
 
@@ -61,6 +82,20 @@ class SceneRenderer {
   TextureCache& cache() { return cache_; }
   SdlFonts& fonts() { return fonts_; }
 
+  // What drawing costs, for the headless runner's dump and the benchmark.
+  struct Stats {
+    std::uint64_t texturesCreated = 0;  // since the renderer was made
+    std::size_t texturesLive = 0;
+    std::size_t textureBytes = 0;  // 4 bytes a texture pixel
+    int fontsOpen = 0;             // font files open, the emoji font included
+    double frameMs = 0;            // mean time of the last kTimedFrames Draw calls
+    // The last frame: objects drawn (walked past the culling) and subtrees skipped whole.
+    std::size_t objectsDrawn = 0;
+    std::size_t subtreesCulled = 0;
+  };
+  static constexpr int kTimedFrames = 60;
+  Stats stats() const;
+
  private:
   struct Placement {
     Affine2D toWorld;
@@ -68,6 +103,9 @@ class SceneRenderer {
     float pixelsPerUnit;  // pixels per local unit (the larger axis of the world scale)
   };
 
+  void drawTree(const Engine& engine, const Viewport& viewport);
+  // The culling: false when nothing of the object's subtree can reach the target.
+  bool mayShow(const GameObject& object);
   void drawObject(const GameObject& object, const Viewport& viewport);
   void drawImage(const GameObject& object, const Placement& at, Vec2 size);
   void drawRawImage(const GameObject& object, const Placement& at, Vec2 size);
@@ -81,6 +119,8 @@ class SceneRenderer {
   const TextureCache::Entry& textTexture(const std::string& text, BaseDirection base, int pixelSize, int boxWidth,
                                          int boxHeight);
   void fillRounded(const Placement& at, Vec2 size, float radius, Color color);
+  // The outline of a rounded box in its own units, made once per size, radius and detail.
+  const std::vector<Vec2>& roundedOutline(Vec2 size, float radius, int segments);
   void fillTexture(const TextureCache::Entry& entry, const Placement& at, Vec2 centre, Vec2 size, Color tint);
 
   SDL_Renderer* renderer_;
@@ -91,6 +131,19 @@ class SceneRenderer {
   TextureCache cache_;
   AdOverlay* overlay_ = nullptr;
   Color background_{0.11f, 0.13f, 0.18f, 1};
+  // Kept from frame to frame so that drawing allocates nothing once they have grown.
+  std::vector<DrawItem> drawList_;
+  std::function<bool(const GameObject&)> enter_;
+  const Viewport* viewport_ = nullptr;  // while Draw runs
+  std::string key_;
+  std::vector<Vec2> points_, normals_;
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<int> indices_;
+  std::map<std::tuple<float, float, float, int>, std::vector<Vec2>> outlines_;
+  std::size_t objectsDrawn_ = 0, subtreesCulled_ = 0;
+  float textScale_ = 0;  // the target's pixels per canvas unit the cached texts were made for
+  double drawMs_[kTimedFrames] = {};
+  int drawsTimed_ = 0;  // Draw calls so far; the slot of the next is drawsTimed_ % kTimedFrames
 };
 
 }  // namespace platform::sdl

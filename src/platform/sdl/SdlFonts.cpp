@@ -34,8 +34,8 @@ bool IsNeutral(char32_t c) {
 SdlFonts::SdlFonts(Log* log) : log_(log) { TTF_Init(); }
 
 SdlFonts::~SdlFonts() {
-  for (auto& [key, font] : fonts_)
-    if (font) TTF_CloseFont(font);
+  for (const Open& o : fonts_)
+    if (o.font) TTF_CloseFont(o.font);
   if (emoji_) TTF_CloseFont(emoji_);
   TTF_Quit();
 }
@@ -51,12 +51,30 @@ TTF_Font* SdlFonts::open(const std::string& path, int size) {
 
 TTF_Font* SdlFonts::font(Face face, int pixelSize) {
   pixelSize = std::clamp(pixelSize, 1, 1000);
-  auto key = std::make_pair(face, pixelSize);
-  auto it = fonts_.find(key);
-  if (it != fonts_.end()) return it->second;
+  ++uses_;
+  for (Open& o : fonts_)
+    if (o.face == face && o.size == pixelSize) {
+      o.lastUsed = uses_;
+      return o.font;
+    }
+  if (fonts_.size() >= kOpenSizes) closeOldest();
   TTF_Font* font = open(face == Face::Arabic ? FontFiles::Arabic() : FontFiles::Latin(), pixelSize);
   if (font) TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-  return fonts_[key] = font;
+  fonts_.push_back({face, pixelSize, font, uses_});
+  return font;
+}
+
+void SdlFonts::closeOldest() {
+  auto oldest = std::min_element(fonts_.begin(), fonts_.end(),
+                                 [](const Open& a, const Open& b) { return a.lastUsed < b.lastUsed; });
+  if (oldest->font) TTF_CloseFont(oldest->font);
+  fonts_.erase(oldest);
+}
+
+int SdlFonts::openCount() const {
+  int n = emoji_ ? 1 : 0;
+  for (const Open& o : fonts_) n += o.font != nullptr;
+  return n;
 }
 
 TTF_Font* SdlFonts::emoji() {

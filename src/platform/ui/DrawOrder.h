@@ -10,6 +10,7 @@
 //
 // The result is a snapshot: safe to keep while walking it, not across tree changes.
 
+#include <functional>
 #include <vector>
 
 #include "platform/ui/DrawItem.h"
@@ -21,6 +22,11 @@ class Engine;
 class DrawOrder {
  public:
   static std::vector<DrawItem> Walk(const Engine& engine, bool includeHidden = false);
+  // The same walk of shown objects into `out` (emptied first; its capacity is kept, so a
+  // walk every frame allocates nothing once the list is big enough), leaving out every
+  // subtree whose root `enter` refuses — the renderer's culling.
+  static void WalkInto(const Engine& engine, std::vector<DrawItem>& out,
+                       const std::function<bool(const GameObject&)>& enter);
 };
 
 }  // namespace platform

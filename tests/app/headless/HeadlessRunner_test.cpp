@@ -52,6 +52,28 @@ TEST_F(HeadlessRunnerTest, TapPressesAButtonLikeAFingerAndCoveredOrDisabledButto
   EXPECT_EQ(d[1]["frame"], 4);
 }
 
+TEST_F(HeadlessRunnerTest, RenderDrawsEveryFrameAtItsSizeAndTheDumpSaysWhatDrawingCost) {
+  auto d = dumps("frames 3\ndump\ntap Canvas/Add\ndump\n", {"--render", "270x480"});
+  ASSERT_EQ(d.size(), 2u);
+  const json& render = d[0]["render"];
+  ASSERT_TRUE(render.is_object()) << d[0].dump();
+  EXPECT_GT(render["texturesCreated"].get<int>(), 0);
+  EXPECT_EQ(render["texturesLive"], render["texturesCreated"]);
+  EXPECT_GT(render["textureBytes"].get<long>(), 0);
+  EXPECT_GE(render["fontsOpen"].get<int>(), 1);
+  EXPECT_GT(render["frameMs"].get<double>(), 0);
+  // The label's new text is a new texture.
+  EXPECT_GT(d[1]["render"]["texturesCreated"].get<int>(), render["texturesCreated"].get<int>());
+  // Without the option, nothing is drawn and the dump has no render object.
+  EXPECT_FALSE(dumps("dump\n")[0].contains("render"));
+  for (const char* bad : {"0x480", "270", "270x", "x480", "270x480x2", "wide", "9000x480"}) {
+    ProcessResult r = run("dump\n", {"--render", bad});
+    EXPECT_EQ(r.exitCode, 2) << bad;
+    EXPECT_NE(r.err.find("--render"), std::string::npos) << r.err;
+    EXPECT_EQ(r.out, "") << bad;
+  }
+}
+
 TEST_F(HeadlessRunnerTest, CallReachesOperationsWithAndWithoutAnArgument) {
   auto d = dumps("call Counter.AddMany 40\ncall Counter.Add\ndump\n");
   ASSERT_EQ(d.size(), 1u);

@@ -211,6 +211,26 @@ TEST_F(AnimatorTest, TheRecordListsEveryCallOfEveryAnimatorInOrderUntilTaken) {
   EXPECT_EQ(record().calls()[0], (platform::AnimatorCall{"Panel", "SetTrigger", "Open", {}}));
 }
 
+TEST_F(AnimatorTest, TheRecordKeepsTheNewestCallsOfALongRunAndNoneWhenTurnedOff) {
+  Animator& a = panel();
+  a.addInteger("Stars");
+  const int made = static_cast<int>(platform::AnimatorRecord::kKept) * 2 + 7;
+  for (int i = 0; i < made; ++i) a.SetInteger("Stars", i);
+  const auto& kept = record().calls();
+  ASSERT_FALSE(kept.empty());
+  EXPECT_LE(kept.size(), platform::AnimatorRecord::kKept);
+  EXPECT_EQ(kept.back(), (platform::AnimatorCall{"Panel", "SetInteger", "Stars", made - 1}));
+  // What is kept runs unbroken up to the newest call.
+  const int first = std::get<int>(kept.front().value);
+  for (std::size_t i = 0; i < kept.size(); ++i) ASSERT_EQ(std::get<int>(kept[i].value), first + static_cast<int>(i));
+
+  record().clear();
+  record().setKeeping(false);
+  a.SetInteger("Stars", 1);
+  EXPECT_TRUE(record().calls().empty());
+  EXPECT_EQ(a.GetInteger("Stars"), 1);  // the call itself still acts
+}
+
 TEST_F(AnimatorTest, ACopyPlaysItsClipsOnItsOwnObjects) {
   Animator& original = panel("Card");
   original.onTrigger("Open", MoveBoxTo(7));

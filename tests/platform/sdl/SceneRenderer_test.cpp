@@ -153,4 +153,43 @@ TEST_F(SceneRendererTest, ARawImageWithNoPictureDrawsNothing) {
   EXPECT_TRUE(Near(at({0, 0}), kBackground));
 }
 
+TEST_F(SceneRendererTest, SubtreesWhollyOffScreenAreSkippedAndDrawnAgainWhenTheyOrAPartComeBack) {
+  // A strip of pages, page 0 on screen and the others well beyond its right edge.
+  constexpr float kStep = 1300;
+  platform::GameObject& strip = element("Strip", nullptr, {0, 0}, {1080, 1600});
+  std::vector<platform::GameObject*> pages;
+  for (int p = 0; p < 6; ++p) {
+    platform::GameObject& page = element("Page " + std::to_string(p), &strip, {kStep * p, 0}, {1080, 1600});
+    for (int i = 0; i < 10; ++i) image("Tile", kBlue, {-400.0f + 90 * i, 0}, {80, 80}, &page);
+    pages.push_back(&page);
+  }
+  // An element far outside its small, off-screen parent: the parent's own box is not enough.
+  platform::GameObject& anchor = element("Anchor", nullptr, {2000, 0}, {10, 10});
+  image("Reach", kRed, {-2000, 700}, {100, 100}, &anchor);
+  render();
+  auto stats = renderer.scene().stats();
+  EXPECT_EQ(stats.subtreesCulled, 5u);  // pages 1 to 5, each skipped whole
+  EXPECT_TRUE(Near(at({-400, 0}), kBluePx));
+  EXPECT_TRUE(Near(at({0, 700}), kRedPx)) << at({0, 700});
+  const std::size_t drawn = stats.objectsDrawn;
+
+  // The strip swept one page on: page 1 shows, page 0 is skipped.
+  strip.rectTransform()->setAnchoredPosition({-kStep, 0});
+  render();
+  EXPECT_EQ(renderer.scene().stats().subtreesCulled, 5u);
+  EXPECT_EQ(renderer.scene().stats().objectsDrawn, drawn);
+  EXPECT_TRUE(Near(at({-400, 0}), kBluePx));
+  // One tile of page 3 moved into view by itself: page 3 is walked, its nine other tiles
+  // skipped one by one.
+  pages[3]->child(0).rectTransform()->setAnchoredPosition({-2 * kStep, -500});
+  render();
+  EXPECT_EQ(renderer.scene().stats().subtreesCulled, 4u + 9u);
+  EXPECT_TRUE(Near(at({0, -500}), kBluePx)) << at({0, -500});
+  // Page 2 grown three times about its centre reaches over the screen's right half.
+  EXPECT_TRUE(Near(at({100, 100}), kBackground));
+  pages[2]->transform().setLocalScale({3, 3, 1});
+  render();
+  EXPECT_TRUE(Near(at({100, 100}), kBluePx)) << at({100, 100});
+}
+
 }  // namespace kalameh::test
