@@ -68,4 +68,16 @@ TEST_F(KeyboardTapsTest, TheLastFilledAnswerCellIsTheFilledOneWithTheHighestId) 
   EXPECT_EQ(name(KeyboardTaps::LastFilledAnswerCell(engine)), "Cell 1");
 }
 
+TEST_F(KeyboardTapsTest, BackspacePassesOverCellsThatRefuseTapsToTheLastOneThatTakesThem) {
+  TxtBtn& revealed = cell("Cell 3", 3);
+  revealed.getCharHelp(u'ن');  // a hint's letter: the cell refuses taps
+  cell("Cell 2", 2, "ا");
+  cell("Cell 1", 1, "س");
+  TxtBtn& typedLast = cell("Cell 4", 4, "ب");
+  typedLast.gameObject().GetComponent<platform::Button>()->setEnabled(false);
+  EXPECT_EQ(name(KeyboardTaps::LastFilledAnswerCell(engine)), "Cell 2");
+  revealed.gameObject().GetComponent<platform::Button>()->setInteractable(true);
+  EXPECT_EQ(name(KeyboardTaps::LastFilledAnswerCell(engine)), "Cell 3");
+}
+
 }  // namespace kalameh::test
