@@ -1,7 +1,6 @@
 #include "platform/sdl/FrameFingerprint.h"
 
 #include <cmath>
-#include <cstring>
 #include <string>
 
 #include "platform/object/Engine.h"
