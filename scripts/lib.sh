@@ -31,11 +31,18 @@ ensure_packages() {
   DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
 }
 
-jobs_count() { nproc 2>/dev/null || echo 2; }
+# KALAMEH_JOBS limits the build and test jobs of every script; by default, every core.
+if [ -n "${KALAMEH_JOBS:-}" ] && ! [[ "$KALAMEH_JOBS" =~ ^[1-9][0-9]*$ ]]; then
+  echo "KALAMEH_JOBS must be a whole number of jobs (1 or more), not \"$KALAMEH_JOBS\"" >&2
+  exit 2
+fi
+jobs_count() { echo "${KALAMEH_JOBS:-$(nproc 2>/dev/null || echo 2)}"; }
 
 # build_tree DIR [cmake options...] configures and builds one build tree.
+# BUILD_TARGETS (words), when set, builds only those targets.
 build_tree() {
   local dir="$1"; shift
   cmake -S "$ROOT" -B "$ROOT/$dir" "$@" >/dev/null
-  cmake --build "$ROOT/$dir" -j "$(jobs_count)"
+  # shellcheck disable=SC2086
+  cmake --build "$ROOT/$dir" -j "$(jobs_count)" ${BUILD_TARGETS:+--target $BUILD_TARGETS}
 }

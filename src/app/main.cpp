@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "app/Assets.h"
+#include "app/CommandLine.h"
 #include "app/desktop/DesktopGame.h"
+#include "app/desktop/KeyboardTaps.h"
 #include "app/headless/RunHeadless.h"
 #include "platform/RegisterPlatformTypes.h"
 #include "platform/object/Component.h"
@@ -17,8 +19,13 @@
 namespace {
 
 // Escape does what the scene's own back control does: a play scene's way back to the
-// menu, a level page's way home; the menu itself has none.
+// menu, a level page's way home; the menu itself has none. It presses that control, so
+// everything the scene binds to it happens too (the banner goes with the player).
 void GoBack(platform::Engine& engine) {
+  if (platform::Button* back = kalameh::desktop::KeyboardTaps::BackControl(engine)) {
+    back->Press();
+    return;
+  }
   static const std::pair<const char*, const char*> kBackControls[] = {
       {"gamemaneger", "shafhaStart"}, {"gamemaneger3", "shafhaStart"}, {"SceneLink", "Load"}};
   for (const auto& [type, operation] : kBackControls)
@@ -30,10 +37,17 @@ void GoBack(platform::Engine& engine) {
 }
 
 int RunDesktop() {
-  kalameh::desktop::DesktopGame game(kalameh::RegisterGameScenes);
+  using kalameh::desktop::DesktopGame;
+  if (DesktopGame::NoDisplay()) {
+    std::cerr << DesktopGame::kNoDisplay << "\n";
+    return 1;
+  }
+  DesktopGame game(kalameh::RegisterGameScenes);
   game.setBackAction([&game] { GoBack(game.engine()); });
   if (!game.Open()) {
-    std::cerr << "kalameh: " << game.error() << "\n";
+    // The missing display is the player's to mend, and said just so.
+    const bool noDisplay = game.error() == DesktopGame::kNoDisplay;
+    std::cerr << (noDisplay ? "" : "kalameh: ") << game.error() << "\n";
     return 1;
   }
   int status = game.Run();
@@ -47,8 +61,22 @@ int main(int argc, char** argv) {
   platform::RegisterPlatformTypes();
   kalameh::RegisterGameTypes();
   std::vector<std::string> args(argv + 1, argv + argc);
+  using Mode = kalameh::CommandLine::Mode;
+  const Mode mode = kalameh::CommandLine::ModeOf(args);
+  if (mode == Mode::Help) {
+    std::cout << kalameh::CommandLine::Usage();
+    return 0;
+  }
+  if (mode == Mode::Version) {
+    std::cout << "kalameh " << kalameh::CommandLine::Version() << "\n";
+    return 0;
+  }
+  if (mode == Mode::Unknown) {
+    std::cerr << "kalameh: unknown option " << kalameh::CommandLine::UnknownArgument(args) << "\n\n" << kalameh::CommandLine::Usage();
+    return 2;
+  }
   if (!kalameh::Assets::LoadLevelTables(std::cerr)) return 1;
-  if (!args.empty() && args.front() == "--headless")
+  if (mode == Mode::Headless)
     return kalameh::headless::RunHeadless({args.begin() + 1, args.end()}, kalameh::RegisterGameScenes);
   return RunDesktop();
 }

@@ -4,10 +4,16 @@
 
 namespace kalameh {
 
+bool ButtonAnimation::boundByScene(const platform::Button& button) const {
+  for (const platform::ButtonBinding& binding : button.onClick.bindings())
+    if (binding.target.get() == this && binding.operation == "Anim") return true;
+  return false;
+}
+
 void ButtonAnimation::Awake() {
   btn = GetComponent<platform::Button>();
   platform::Button* button = btn.get();
-  if (!button) return;
+  if (!button || boundByScene(*button)) return;
   platform::Ref<ButtonAnimation> self(this);
   button->onClick.AddListener([self] {
     if (ButtonAnimation* animation = self.get()) animation->Anim();

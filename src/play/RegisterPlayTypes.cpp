@@ -2,6 +2,7 @@
 
 #include "platform/object/FieldJson.h"
 #include "platform/object/TypeRegistry.h"
+#include "platform/ui/Image.h"
 #include "play/TxtBtn.h"
 #include "play/adpelorin.h"
 #include "play/animBaranda.h"
@@ -29,7 +30,11 @@ void RegisterKeysAndCells(TypeRegistry& registry) {
       .ref(&TxtBtn::Txt1)
       .ref(&TxtBtn::img1)
       .ref(&TxtBtn::selfButton)
-      .objectDump([](const TxtBtn& cell, json& o) { o["id"] = cell.Id; });
+      .objectDump([](const TxtBtn& cell, json& o) {
+        o["id"] = cell.Id;
+        // A cell's colour is its fill's, which the scene may put on a child over a slot.
+        if (const platform::Image* fill = cell.img1.get()) o["color"] = platform::ToFieldJson(fill->color());
+      });
 }
 
 void RegisterOverlayAndPromotion(TypeRegistry& registry) {

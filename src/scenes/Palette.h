@@ -18,7 +18,10 @@ inline constexpr platform::Color kLocked{0.36f, 0.38f, 0.45f, 1};
 inline constexpr platform::Color kText{0.98f, 0.98f, 0.98f, 1};
 inline constexpr platform::Color kTextDark{0.13f, 0.14f, 0.18f, 1};
 inline constexpr platform::Color kBackdrop{0, 0, 0, 0.6f};
-inline constexpr platform::Color kCell{0.97f, 0.96f, 0.92f, 1};
+// An empty answer cell's slot: clearly there on the background, clearly not a letter.
+inline constexpr platform::Color kCellSlot{0.30f, 0.34f, 0.47f, 1};
+// The fill of the cells of a wrong answer, for a moment; their dark letters still read.
+inline constexpr platform::Color kMissTint{1.0f, 0.45f, 0.42f, 1};
 
 // Type sizes in layout units.
 inline constexpr int kTitle = 84;

@@ -1,6 +1,7 @@
 #include "scenes/PlayPanels.h"
 
 #include "ads/VideoAd.h"
+#include "effects/ButtonAnimation.h"
 #include "effects/WinPanelAnimation.h"
 #include "menu/alarmAnim.h"
 #include "menu/animCloseAds.h"
@@ -78,6 +79,29 @@ Animator::Clip Shake(std::string path) {
     r->setAnchoredPosition({0, 0});
     platform::Sequence s = tweens.CreateSequence();
     for (float x : {22.0f, -22.0f, 14.0f, -8.0f, 0.0f}) s.Append(tweens.AnchorPos(*r, {x, 0}, 0.05));
+  };
+}
+
+// The cells under the animator's object flush red for a moment, so the player sees
+// which answer was wrong, then take back the fill their letter gives them. A cell whose
+// fill changed meanwhile (a hint, an emptied cell) keeps the new one.
+Animator::Clip MissTint() {
+  return [](Animator& a) {
+    std::vector<platform::Ref<TxtBtn>> tinted;
+    for (TxtBtn* cell : a.gameObject().GetComponentsInChildren<TxtBtn>()) {
+      platform::Image* fill = cell->img1.get();
+      if (!fill || !fill->enabled()) continue;
+      fill->setColor(Palette::kMissTint);
+      tinted.emplace_back(cell);
+    }
+    TweenManager::of(a).DelayedCall(PlayPanels::kMissTintTime, [tinted] {
+      for (const platform::Ref<TxtBtn>& ref : tinted) {
+        TxtBtn* cell = ref.get();
+        platform::Image* fill = cell ? cell->img1.get() : nullptr;
+        if (!fill || fill->color() != Palette::kMissTint) continue;
+        fill->setColor(cell->isFromHelp ? platform::Color{0, 1, 0, 1} : platform::Color::White());
+      }
+    });
   };
 }
 
@@ -172,6 +196,7 @@ PlayPanels::Top PlayPanels::TopBar(SceneKit& kit, GameObject& canvas, platform::
   platform::Button& back = kit.EmojiButton("Back", canvas, {430, 850}, 130, Palette::kPanel, "🏠");
   SceneKit::Bind(back, controller, "shafhaStart");
   Clicky(back);
+  top.back = &back;
   top.caption = &kit.Caption("Caption", canvas, {90, 850}, {420, 110}, "", Palette::kHeading);
   top.coins = &SceneCommon::CoinCounter(kit, canvas, {-380, 850});
   top.coins->AddComponent<Animator>().onState("alarm", Punch(0.3f));
@@ -197,7 +222,9 @@ PlayPanels::Grid PlayPanels::AnswerGrid(SceneKit& kit, GameObject& canvas, Vec2 
   layer.setSortingOrder(kGridOrder);
   layer.setPointerReceiver(true);
   grid.grid->AddComponent<platform::AudioSource>();
-  grid.grid->AddComponent<Animator>().onTrigger("miss", Shake("Shake"));
+  auto& animator = grid.grid->AddComponent<Animator>();
+  animator.onTrigger("miss", Shake("Shake"));
+  animator.onTrigger("miss", MissTint());
   GameObject& shake = kit.Group("Shake", *grid.grid, {0, 0}, {10, 10});
   for (int r = 0; r < rowCount; ++r)
     grid.rows.push_back(&kit.Group("Row" + std::to_string(r), shake, {0, -rowStep * static_cast<float>(r)}, {10, 10}).transform());
@@ -205,12 +232,14 @@ PlayPanels::Grid PlayPanels::AnswerGrid(SceneKit& kit, GameObject& canvas, Vec2 
 }
 
 GameObject& PlayPanels::CellTemplate(SceneKit& kit, GameObject& canvas, Vec2 at) {
-  GameObject& cell = kit.Box("Cell", canvas, at, {70, 70}, platform::Color::White());
-  cell.GetComponent<platform::Image>()->setEnabled(false);  // an empty cell shows no fill
-  platform::Text& letter = kit.Label("Letter", cell, {0, 2}, {70, 70}, "", 50, Palette::kTextDark);
-  kit.Box("Line", cell, {0, -38}, {62, 6}, Palette::kCell);
+  // The cell's own image is its slot, always shown; the fill over it comes and goes.
+  GameObject& cell = kit.Box("Cell", canvas, at, {kCellSize, kCellSize}, Palette::kCellSlot);
+  GameObject& fill = kit.Box("Fill", cell, {0, 0}, {kCellSize, kCellSize}, platform::Color::White());
+  fill.GetComponent<platform::Image>()->setEnabled(false);  // an empty cell shows no fill
+  platform::Text& letter = kit.Label("Letter", cell, {0, 2}, {kCellSize, kCellSize}, "", 50, Palette::kTextDark);
   auto& box = cell.AddComponent<TxtBtn>();
   box.Txt1 = &letter;
+  box.img1 = fill.GetComponent<platform::Image>();
   SceneKit::Bind(cell.AddComponent<platform::Button>(), box, "cleanChar");
   cell.SetActive(false);
   return cell;
@@ -272,7 +301,10 @@ PlayPanels::Win PlayPanels::WinPanel(SceneKit& kit, GameObject& canvas, platform
   SceneKit::Bind(hammer, controller, "sedaChakosh");
   Clicky(hammer);
   win.hammers = &kit.Label("Hammers", reward, {-160, 0}, {110, 100}, "5", Palette::kHeading, Palette::kAccent);
+  // The next button's bounce is bound here, before the scene binds its way on: the
+  // panel's close then kills the bounce, and the button shrinks with the panel.
   win.next = &Clicky(kit.Button("Next", card, {0, -430}, {440, 140}, Palette::kGood, "ادامه", Palette::kHeading));
+  SceneKit::Bind(*win.next, *win.next->gameObject().GetComponent<ButtonAnimation>(), "Anim");
   auto& animation = panel.AddComponent<WinPanelAnimation>();
   animation.mainPanel = card.transform();
   animation.winTitle = title.transform();
@@ -317,7 +349,7 @@ void PlayPanels::Promotion(SceneKit& kit, GameObject& canvas) {
   animator.onTrigger("adout", Slide("Panel", kParked, 0.35, Ease::InBack));
 }
 
-void PlayPanels::UpdatePrompt(SceneKit& kit, GameObject& canvas, platform::Component& controller) {
+platform::Button& PlayPanels::UpdatePrompt(SceneKit& kit, GameObject& canvas, platform::Component& controller) {
   GameObject& holder = Layer(kit, canvas, "UpdatePrompt", kUpdateOrder);
   GameObject& panel = kit.Group("Panel", holder, kParked, SceneKit::kScreen);
   GameObject& card = Card(kit, panel, {880, 900}, "همه‌ی مرحله‌ها را حل کردی!", "🏆");
@@ -325,10 +357,11 @@ void PlayPanels::UpdatePrompt(SceneKit& kit, GameObject& canvas, platform::Compo
   auto& links = card.AddComponent<rate>();
   SceneKit::Bind(Clicky(kit.Button("Update", card, {0, -110}, {560, 130}, Palette::kGood, "به‌روزرسانی")), links,
                  "checkUpdat");
-  SceneKit::Bind(Clicky(kit.Button("Menu", card, {0, -280}, {560, 130}, Palette::kPrimary, "منو")), controller,
-                 "shafhaStart");
+  platform::Button& menu = Clicky(kit.Button("Menu", card, {0, -280}, {560, 130}, Palette::kPrimary, "منو"));
+  SceneKit::Bind(menu, controller, "shafhaStart");
   holder.AddComponent<Animator>().onBool("update", true, Slide("Panel", {0, 0}, 0.5, Ease::OutBack));
   holder.AddComponent<update>();
+  return menu;
 }
 
 void PlayPanels::MilestonePanel(SceneKit& kit, GameObject& canvas, platform::Component& video) {

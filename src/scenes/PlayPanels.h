@@ -45,10 +45,16 @@ class PlayPanels {
   static constexpr int kUpdateOrder = 44;
   static constexpr int kSettingsOrder = 50;
   static constexpr int kNoticeOrder = 60;
+  // An answer cell's side: its slot and its fill are one size, so an empty cell shows
+  // where a letter goes. Cells stand 76 apart in a row.
+  static constexpr float kCellSize = 70;
+  // How long the cells of a wrong answer stay red.
+  static constexpr double kMissTintTime = 0.5;
   // Where a closed sliding panel waits, out of view below the screen.
   static constexpr platform::Vec2 kParked{0, -2400};
 
   struct Top {
+    platform::Button* back = nullptr;          // the home control (shafhaStart)
     platform::RtlText* caption = nullptr;      // the level caption
     platform::GameObject* coins = nullptr;     // the coin counter (with the coin alarm)
     platform::Transform* coinIcon = nullptr;   // where coin flights land
@@ -134,12 +140,14 @@ class PlayPanels {
   // notices).
   static Top TopBar(SceneKit& kit, platform::GameObject& canvas, platform::Component& controller);
 
-  // The controller's object at pos with its sound player and the "miss" shake, and
+  // The controller's object at pos with its sound player and the "miss" clips (a shake,
+  // and the cells' fill red for kMissTintTime), and
   // `rowCount` row anchors `rowStep` apart below it (first row first).
   static Grid AnswerGrid(SceneKit& kit, platform::GameObject& canvas, platform::Vec2 pos, int rowCount,
                          float rowStep);
-  // The hidden answer-cell template: a 70 x 70 cell whose own image is its fill, a
-  // letter label, an underline that marks an empty cell, and its tap bound to cleanChar.
+  // The hidden answer-cell template: a kCellSize square whose own image is the slot an
+  // empty cell shows, a fill of the same size over it (TxtBtn.img1), a letter label,
+  // and its tap bound to cleanChar.
   static platform::GameObject& CellTemplate(SceneKit& kit, platform::GameObject& canvas, platform::Vec2 at);
   // The hidden burst template: a spark that plays and removes itself.
   static platform::GameObject& BurstTemplate(SceneKit& kit, platform::GameObject& canvas, platform::Vec2 at);
@@ -154,7 +162,8 @@ class PlayPanels {
                                         const std::string& price);
 
   // The win panel with its backdrop and its animation, whose coins fly to coinTarget;
-  // its hammer plays sedaChakosh. The scene binds the next button.
+  // its hammer plays sedaChakosh. The next button's bounce is bound already; the scene
+  // binds its way on after it.
   static Win WinPanel(SceneKit& kit, platform::GameObject& canvas, platform::Component& controller,
                       platform::Transform& coinTarget);
   // The answer overlay: a ribbon that "do" 1 slides down over the question and "do" 2
@@ -162,8 +171,9 @@ class PlayPanels {
   static platform::GameObject& AnswerOverlay(SceneKit& kit, platform::GameObject& canvas, const std::string& text);
   // The sibling-game promotion ("adin" / "adout"; install and close buttons).
   static void Promotion(SceneKit& kit, platform::GameObject& canvas);
-  // The update prompt (bool "update"): a store link and a way back to the menu.
-  static void UpdatePrompt(SceneKit& kit, platform::GameObject& canvas, platform::Component& controller);
+  // The update prompt (bool "update"): a store link and a way back to the menu, which
+  // it returns.
+  static platform::Button& UpdatePrompt(SceneKit& kit, platform::GameObject& canvas, platform::Component& controller);
   // The milestone coin panel ("do" 1 opens, 2 closes): it offers the rewarded video.
   static void MilestonePanel(SceneKit& kit, platform::GameObject& canvas, platform::Component& video);
   // The small settings panel (music and sound switches; "settingstart" / "settingclose").

@@ -1,5 +1,7 @@
 #include "scenes/PlayScene.h"
 
+#include <initializer_list>
+
 #include "ads/AdOrvel.h"
 #include "ads/VideoAd.h"
 #include "ads/banner.h"
@@ -23,23 +25,28 @@ using platform::Vec2;
 
 // Where things stand, in layout units. The grid's rows are 80 apart, so the rise the
 // controller gives a grid of two or three rows (40, 80) keeps it centred where a single
-// row stands.
-constexpr Vec2 kQuestion{0, 470};
-constexpr float kQuestionSize = 500;
-constexpr Vec2 kGrid{0, 40};
+// row stands. The keys sit just under a full three-row grid, so a one-row answer leaves
+// less than a key row of empty band above them.
+constexpr Vec2 kQuestion{0, 460};
+constexpr float kQuestionSize = 540;
+constexpr Vec2 kGrid{0, -20};
 constexpr float kRowStep = 80;
+constexpr float kKeysTop = -210;
 // The cell template's world x: with the row rule (cells 76 apart, 25 more after each
 // word, rows of 720 shifted by half their leftover) a row comes out centred on x = 0.
 constexpr Vec2 kCellTemplate{310, -1500};
 // The burst's copies run 76 apart leftward from here and 150 above it, over the win
 // panel's title.
 constexpr Vec2 kBurstTemplate{380, 460};
-constexpr float kBottomY = -700;
+constexpr float kBottomY = -600;
 
 
 // The placements and the mission manager, each on an object of its own that stays shown.
-void Services(platform::Engine& engine) {
-  engine.CreateObject("Banner").AddComponent<banner>();
+// The ways home take the banner down: the banner belongs to play, and would
+// otherwise stay over the menu (and its own ad) after the player leaves.
+void Services(platform::Engine& engine, std::initializer_list<platform::Button*> waysHome) {
+  auto& placement = engine.CreateObject("Banner").AddComponent<banner>();
+  for (platform::Button* home : waysHome) SceneKit::Bind(*home, placement, "Hide");
   engine.CreateObject("Interstitial").AddComponent<AdOrvel>();
   engine.CreateObject("Missions").AddComponent<DailyMissionManager>();
 }
@@ -75,6 +82,7 @@ void PlayScene::Build(platform::Engine& engine, int category) {
   PlayPanels::Question(kit, canvas, c, kQuestion, kQuestionSize);
   PlayPanels::Keys keys;
   keys.count = kKeys;
+  keys.topY = kKeysTop;
   PlayPanels::LetterKeys(kit, canvas, keys, [](GameObject& key) { key.AddComponent<btns>(); });
   PlayPanels::Top top = PlayPanels::TopBar(kit, canvas, c);
   c.levelText = top.caption;
@@ -82,9 +90,9 @@ void PlayScene::Build(platform::Engine& engine, int category) {
   PlayPanels::AnswerOverlay(kit, canvas, "درست گفتی!");
   WinPanel(kit, canvas, c, *top.coinIcon);
   PlayPanels::Promotion(kit, canvas);
-  PlayPanels::UpdatePrompt(kit, canvas, c);
+  platform::Button& menu = PlayPanels::UpdatePrompt(kit, canvas, c);
   PlayPanels::MilestonePanel(kit, canvas, *top.freeCoins->GetComponent<VideoAd>());
-  Services(engine);
+  Services(engine, {top.back, &menu});
   SceneCommon::Music(kit);
 }
 

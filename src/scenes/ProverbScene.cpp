@@ -20,12 +20,15 @@ namespace {
 using platform::GameObject;
 using platform::Vec2;
 
-// Where things stand, in layout units. Rows 80 apart: the rise of a grid of two, three
-// or four rows (40, 80, 110) keeps it about where a single row stands.
+// Where things stand, in layout units. Rows 76 apart: the rise of a grid of two, three
+// or four rows (40, 80, 110) keeps it about where a single row stands. The keys sit
+// just under a full four-row grid, so a one-row answer leaves no more than a key row
+// of empty band above them.
 constexpr Vec2 kQuestion{0, 560};
 constexpr float kQuestionSize = 380;
-constexpr Vec2 kGrid{0, 110};
-constexpr float kRowStep = 80;
+constexpr Vec2 kGrid{0, 95};
+constexpr float kRowStep = 76;
+constexpr float kKeysTop = -120;
 // The cell template's world x centres a row on x = 0 (see the picture scene).
 constexpr Vec2 kCellTemplate{310, -1500};
 // The burst runs over the win panel's title.
@@ -72,7 +75,7 @@ void ProverbScene::Build(platform::Engine& engine) {
   keys.count = kKeys;
   keys.size = 112;
   keys.step = 124;
-  keys.topY = -170;
+  keys.topY = kKeysTop;
   PlayPanels::LetterKeys(kit, canvas, keys, [](GameObject& key) { key.AddComponent<btns3>(); });
   PlayPanels::Top top = PlayPanels::TopBar(kit, canvas, c);
   c.levelText = top.caption;

@@ -277,13 +277,22 @@ void StartPanels::NativeBanner(const Menu& m, Vec2 pos, Vec2 size) {
   ad.adIcon = &picture.AddComponent<platform::RawImage>();
   const float textWidth = size.x - pictureWidth - 75;
   const float textX = size.x / 2 - pictureWidth - 50 - textWidth / 2;
-  ad.adTitle = &m.kit.Caption("Title", display, {textX, size.y / 2 - 55}, {textWidth, 80}, "", Palette::kBody);
-  ad.adDescription = &m.kit.Caption("Description", display, {textX, 0}, {textWidth, 80}, "", Palette::kSmall,
-                                    {0.80f, 0.83f, 0.90f, 1});
-  GameObject& action = m.kit.Box("Action", display, {textX, -size.y / 2 + 55}, {300, 80}, Palette::kAccent);
-  ad.adButtonText = &m.kit.Caption("Text", action, {0, 0}, {280, 70}, "", Palette::kSmall, Palette::kTextDark);
+  // The ad network's texts may be in any language: plain labels take their direction
+  // from the text itself, and shrink no smaller than kAdTextSize before they wrap or
+  // are cut short.
+  auto adText = [&](const char* name, GameObject& parent, platform::Vec2 pos, platform::Vec2 box, int fontSize,
+                    platform::Color color) {
+    platform::Text& text = m.kit.Label(name, parent, pos, box, "", fontSize, color);
+    text.setMinFontSize(kAdTextSize);
+    return &text;
+  };
+  ad.adTitle = adText("Title", display, {textX, size.y / 2 - 40}, {textWidth, 60}, Palette::kBody, Palette::kText);
+  ad.adDescription = adText("Description", display, {textX, 2}, {textWidth, 80}, Palette::kSmall,
+                            {0.80f, 0.83f, 0.90f, 1});
+  GameObject& action = m.kit.Box("Action", display, {textX, -size.y / 2 + 37}, {300, 56}, Palette::kAccent);
+  ad.adButtonText = adText("Text", action, {0, 0}, {280, 52}, Palette::kSmall, Palette::kTextDark);
   // The "ad" mark sits on the picture's corner, clear of the texts.
-  GameObject& badge = m.kit.Box("Badge", display, {size.x / 2 - 85, size.y / 2 - 50}, {110, 50}, Palette::kLocked);
+  GameObject& badge = m.kit.Box("Badge", display, {size.x / 2 - 85, size.y / 2 - 40}, {110, 50}, Palette::kLocked);
   m.kit.Caption("Text", badge, {0, 0}, {100, 46}, "تبلیغ", 30);
   ad.adButton = &display;
 }

@@ -30,6 +30,8 @@ class StartPanels {
   static constexpr int kNoticeOrder = 60;    // the free-coins effects
   static constexpr int kMissionCoinOrder = 100;
   static constexpr int kRewardCoinOrder = 110;
+  // The smallest size of the native ad's texts, in layout units.
+  static constexpr int kAdTextSize = 28;
 
   // What the menu's pop-ups need from the menu: the click-sound player and where coins land.
   struct Menu {

@@ -107,11 +107,12 @@ void DailyButtons(Menu& m, platform::Transform& coinTarget) {
   StartPanels::RewardCalendar(panels, reward);
 }
 
-// Free coins for a video, and the native banner in its own area at the bottom.
+// Free coins for a video, and the native banner in its own area at the bottom, clear of
+// the band a standard banner takes at the screen's foot.
 void Offers(Menu& m, platform::Transform& coinTarget) {
   const StartPanels::Menu panels{m.kit, m.canvas, m.controller, coinTarget};
   StartPanels::FreeCoins(panels, {0, -495}, {760, 120});
-  StartPanels::NativeBanner(panels, {0, -760}, {1000, 300});
+  StartPanels::NativeBanner(panels, {0, -690}, {1000, 230});
 }
 
 // A toggle shows its state as its own picture, which the settings switch changes; a

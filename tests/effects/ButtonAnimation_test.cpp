@@ -62,6 +62,24 @@ TEST_F(ButtonAnimationTest, TheBounceIsAddedToTheSceneBindingsAndTakesItsOwnButt
   EXPECT_EQ(animation.upScale, (Vec3{1.2f, 1.2f, 1}));
 }
 
+TEST_F(ButtonAnimationTest, ABounceTheSceneBindsBeforeAnotherHandlerRunsFirstAndOnlyOnce) {
+  // Built hidden, as a scene builds a panel, so the bounce wakes with its binding in
+  // place; the second handler kills the button's tweens, as a closing panel does.
+  auto& object = engine.CreateUIObject("Next");
+  object.SetActive(false);
+  auto& button = object.AddComponent<platform::Button>();
+  auto& animation = object.AddComponent<ButtonAnimation>();
+  button.onClick.AddBinding(animation, "Anim");
+  button.onClick.AddListener([&] { engine.system<platform::TweenManager>().Kill(object.transform()); });
+  object.SetActive(true);
+  engine.Step(kStep);
+  EXPECT_EQ(animation.btn.get(), &button);
+  EXPECT_EQ(button.onClick.listenerCount(), 1u) << "only the killer: the bounce is the scene's binding";
+  button.Press();
+  EXPECT_FALSE(engine.system<platform::TweenManager>().IsTweening(object.transform()));
+  EXPECT_LT(RunWatching(object, 0.25), 1.0001f);
+}
+
 TEST_F(ButtonAnimationTest, ASecondPressMidBounceStartsTwoMoreTweensAndEndsAtOneAboutPointTwoSecondsLater) {
   auto& button = NewButton({1, 1, 1});
   engine.Step(kStep);

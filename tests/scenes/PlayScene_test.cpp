@@ -5,6 +5,11 @@
 #include "journeys/ShippedLevels.h"
 #include "scenes/PlayRunner.h"
 
+#include "platform/ui/Color.h"
+#include "scenes/Palette.h"
+#include "scenes/PlayPanels.h"
+#include "scenes/ProverbScene.h"
+
 namespace kalameh::test {
 namespace {
 
@@ -242,6 +247,83 @@ TEST_F(PlaySceneTest, AtAMilestoneTheCoinPanelOpensAndOffersTheVideo) {
   EXPECT_EQ(Object(d[0], card)["pos"], json::array({0, 0}));
   EXPECT_TRUE(HasAd(d[1], "requestRewarded")) << d[1]["ads"].dump();
   EXPECT_NE(Object(d[1], card)["pos"], json::array({0, 0}));
+}
+
+TEST_F(PlaySceneTest, AWrongAnswerFlushesItsCellsRedForAMomentAndThenTheyAreWhiteAgain) {
+  const std::vector<json> d = Run(ThroughTheMenu("Word", 1) +
+                                  "type سبی\n"
+                                  "dump\n"
+                                  "wait 0.6\n"
+                                  "dump\n");
+  ASSERT_EQ(d.size(), 2u) << errors_;
+  ASSERT_EQ(AnimCalls(d[0], "miss"), 2);
+  for (const char* cell : {"(1)", "(2)", "(3)"}) {
+    const std::string path = std::string(kCells) + cell;
+    EXPECT_EQ(Object(d[0], path)["color"], platform::ToFieldJson(Palette::kMissTint)) << path;
+    EXPECT_EQ(Object(d[1], path)["color"], platform::ToFieldJson(platform::Color::White())) << path;
+    EXPECT_EQ(Object(d[1], path + "/Letter")["text"], Object(d[0], path + "/Letter")["text"]) << "letters stay";
+  }
+}
+
+TEST_F(PlaySceneTest, EmptyCellsShowTheirSlotsAndAOneRowAnswerLeavesLessThanAKeyRowAboveTheKeys) {
+  const std::vector<json> d = Run(ThroughTheMenu("Word", 1) + "dump\n");
+  ASSERT_EQ(d.size(), 1u) << errors_;
+  const json cell = Object(d[0], std::string(kCells) + "(1)");
+  EXPECT_EQ(cell["shown"], true);
+  EXPECT_EQ(Object(d[0], std::string(kCells) + "(1)/Fill")["shown"], true);
+  const double cellBottom = cell["pos"][1].get<double>() - PlayPanels::kCellSize / 2;
+  const PlayPanels::Keys keys;
+  double keysTop = -1e9;
+  for (const auto& o : d[0]["objects"])
+    if (o.contains("letter") && o["shown"] == true) keysTop = std::max(keysTop, o["pos"][1].get<double>() + keys.size / 2);
+  EXPECT_GT(cellBottom, keysTop) << "the cells stand clear of the keys";
+  EXPECT_LE(cellBottom - keysTop, keys.size) << "no band taller than a key row";
+}
+
+TEST_F(PlaySceneTest, LeavingAPictureSceneByItsHomeControlTakesItsBannerDown) {
+  for (const char* category : {"Word", "Combined"}) {
+    const std::vector<json> d = Run(ThroughTheMenu(category, 1) +
+                                    "dump\n"
+                                    "tap Canvas/Back\n"
+                                    "wait 1.5\n"
+                                    "dump\n");
+    ASSERT_EQ(d.size(), 2u) << errors_;
+    EXPECT_TRUE(HasAd(d[0], "showBanner")) << category;
+    EXPECT_FALSE(HasAd(d[0], "hideBanner")) << category;
+    EXPECT_EQ(d[1]["scene"], "start") << category;
+    EXPECT_TRUE(HasAd(d[1], "hideBanner")) << category << ": " << d[1]["ads"].dump();
+  }
+}
+
+// The three play scenes, for what they share.
+class EveryPlaySceneTest : public PlayRunnerTest {
+ protected:
+  void RegisterMore(platform::SceneManager& scenes) override { scenes.registerScene("game3", &ProverbScene::Build); }
+};
+
+TEST_F(EveryPlaySceneTest, TheNextButtonShrinksWithTheClosingWinPanelInsteadOfBouncing) {
+  const std::string next = "Canvas/WinLayer/WinPanel/Card/Next";
+  const std::pair<const char*, std::string> levels[] = {{"Word", ShippedLevels::Pictures().at(0).Letters()},
+                                                        {"Combined", ShippedLevels::Combined().at(0).Letters()},
+                                                        {"Proverb", ShippedLevels::Proverbs().at(0).Letters()}};
+  for (const auto& [category, answer] : levels) {
+    const std::vector<json> d = Run(ThroughTheMenu(category, 1) + "type " + answer +
+                                    "\n"
+                                    "wait 2\n"
+                                    "dump\n" +
+                                    kNext +
+                                    "frames 8\n"
+                                    "dump\n"
+                                    "wait 1\n"
+                                    "dump\n");
+    ASSERT_EQ(d.size(), 3u) << errors_;
+    const double open = Object(d[0], next)["scale"][0].get<double>();
+    EXPECT_GT(open, 0.99) << category << ": the button has popped in";
+    // 0.15 s into the close the in-back shrink is well under way; a bounce started
+    // after the close would hold the button above its size until 0.2 s.
+    EXPECT_LT(Object(d[1], next)["scale"][0].get<double>(), 0.9 * open) << category;
+    EXPECT_EQ(Object(d[2], next)["shown"], false) << category << ": closed";
+  }
 }
 
 }  // namespace

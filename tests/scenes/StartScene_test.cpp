@@ -7,6 +7,10 @@
 #include <filesystem>
 
 #include "MenuRun.h"
+#include "platform/object/RectTransform.h"
+#include "platform/sdl/AdOverlay.h"
+#include "platform/ui/Text.h"
+#include "scenes/StartPanels.h"
 #include "support/RunProcess.h"
 #include "support/TempFolder.h"
 
@@ -172,6 +176,43 @@ TEST(StartSceneTest, TheNativeBannerShowsInItsAreaOnceAnAdHasCome) {
   EXPECT_FALSE(Shown(run.dumps[0], "Canvas/NativeAd/AdButton"));
   EXPECT_TRUE(Shown(run.dumps[1], "Canvas/NativeAd/AdButton"));
   EXPECT_EQ(Text(run.dumps[1], "Canvas/NativeAd/AdButton/Title"), "Headless ad");
+}
+
+TEST(StartSceneTest, TheNativeAdsTextsFollowTheAdsOwnDirectionAndItsPanelStandsClearOfTheBanner) {
+  platform::ClassValues::instance().ResetAll();
+  std::ostringstream out, err;
+  headless::HeadlessRunner runner(out, err);
+  ASSERT_TRUE(runner.configure({})) << err.str();
+  RegisterGameScenes(runner.engine().scenes());
+  ASSERT_EQ(runner.run(headless::ParseScript("wait 11\n").commands), 0) << err.str();
+  platform::GameObject* canvas = nullptr;
+  for (platform::GameObject* root : runner.engine().roots())
+    if (root->name() == "Canvas") canvas = root;
+  ASSERT_NE(canvas, nullptr);
+  platform::GameObject* display = canvas->Find("NativeAd/AdButton");
+  ASSERT_NE(display, nullptr);
+  ASSERT_TRUE(display->activeInHierarchy());
+
+  // Title, description and call to action come from the ad network, in whatever
+  // language: plain labels (direction from the text), never below the smallest size.
+  for (const char* path : {"Title", "Description", "Action/Text"}) {
+    platform::GameObject* o = display->Find(path);
+    ASSERT_NE(o, nullptr) << path;
+    const platform::Text* text = o->GetComponent<platform::Text>();
+    ASSERT_NE(text, nullptr) << path << " is not a plain label";
+    EXPECT_FALSE(text->rightToLeft());
+    EXPECT_EQ(text->minFontSize(), StartPanels::kAdTextSize) << path;
+    EXPECT_FALSE(text->text().empty()) << path;
+  }
+  EXPECT_EQ(StartPanels::kAdTextSize, 28);
+
+  // Its whole panel stands above the band the standard banner covers at the foot.
+  platform::Vec3 corners[4];
+  display->rectTransform()->worldCorners(corners);
+  float bottom = corners[0].y;
+  for (const platform::Vec3& c : corners) bottom = std::min(bottom, c.y);
+  const platform::sdl::AdOverlay::Box& strip = platform::sdl::AdOverlay::kStripBox;
+  EXPECT_GE(bottom, strip.centre.y + strip.size.y / 2);
 }
 
 }  // namespace

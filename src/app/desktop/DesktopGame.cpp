@@ -3,8 +3,11 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <string>
 
 #include "app/desktop/KeyboardTaps.h"
+#include "app/desktop/PersianTestAds.h"
 #include "platform/anim/AnimatorRecord.h"
 #include "platform/desktop/AdOverlayScreen.h"
 #include "platform/desktop/TestAdNetwork.h"
@@ -17,14 +20,32 @@ namespace kalameh::desktop {
 
 namespace {
 constexpr double kLongestStep = 0.1;  // a stall (a dragged window) does not leap the game ahead
-constexpr Uint32 kFrameMs = 16;
+
+// SDL falls back to drivers that draw nowhere when no display answers (over ssh, say):
+// a game nobody can see must not run on, unless the user asked for such a driver.
+bool Set(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value && *value;
+}
+
+bool DriverAsked() { return Set("SDL_VIDEODRIVER"); }
+
+bool RealDisplay() {
+  if (DriverAsked()) return true;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const std::string name = driver ? driver : "";
+  return name != "offscreen" && name != "dummy" && !name.empty();
+}
 }  // namespace
+
+bool DesktopGame::NoDisplay() { return !DriverAsked() && !Set("DISPLAY") && !Set("WAYLAND_DISPLAY"); }
 
 DesktopGame::DesktopGame(const SceneRegistrar& registerScenes, const DesktopPlaces& places)
     : overlay_(std::make_unique<platform::sdl::AdOverlay>()),
       adScreen_(std::make_unique<platform::AdOverlayScreen>(*overlay_)) {
   // Ads come from the test ad network, drawn over the game, until a real network is wired.
-  services_.ads = std::make_unique<platform::TestAdNetwork>(engine_, *adScreen_);
+  services_.ads = std::make_unique<platform::TestAdNetwork>(
+      engine_, *adScreen_, platform::TestAdNetwork::FailuresFromEnvironment(), PersianTestAds::Texts());
   FillDesktopServices(services_, engine_, places);
   engine_.setServices(&services_);
   engine_.system<platform::AnimatorRecord>().setKeeping(false);  // nothing here reads it
@@ -43,10 +64,14 @@ DesktopGame::~DesktopGame() {
 
 bool DesktopGame::Open() {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    error_ = std::string("cannot start SDL's video: ") + SDL_GetError();
+    error_ = DriverAsked() ? std::string("cannot start SDL's video: ") + SDL_GetError() : kNoDisplay;
     return false;
   }
   sdlStarted_ = true;
+  if (!RealDisplay()) {
+    error_ = kNoDisplay;
+    return false;
+  }
   window_ = std::make_unique<platform::sdl::SdlWindow>("Kalameh");
   if (!window_->ok()) {
     error_ = window_->error();
@@ -87,15 +112,28 @@ int DesktopGame::Run(const std::string& firstScene) {
   }
   engine_.LoadSceneImmediately(firstScene);
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-  Uint64 last = SDL_GetPerformanceCounter();
+  auto seconds = [frequency] { return static_cast<double>(SDL_GetPerformanceCounter()) / frequency; };
+  double last = seconds(), due = last;
   while (!engine_.quitRequested()) {
-    Uint64 now = SDL_GetPerformanceCounter();
-    Frame(std::clamp((now - last) / frequency, 0.0, kLongestStep));
+    const double now = seconds();
+    Frame(std::clamp(now - last, 0.0, kLongestStep));
     last = now;
-    Uint32 spent = static_cast<Uint32>((SDL_GetPerformanceCounter() - now) * 1000 / frequency);
-    if (spent < kFrameMs) SDL_Delay(kFrameMs - spent);
+    due = PaceFrame(due, seconds());
   }
   return 0;
+}
+
+// Frames start one interval apart: the display's refresh, at most kMostFramesPerSecond.
+// Where vertical sync holds the present to the refresh, the frame has already taken its
+// interval and no sleep is left; where it does not (no vsync, a virtual display), the
+// thread sleeps out the rest. A frame that ran late starts the count afresh.
+double DesktopGame::PaceFrame(double due, double now) const {
+  const int refresh = window_ ? window_->refreshRate() : 0;
+  const double interval = 1.0 / std::min(refresh > 0 ? refresh : kMostFramesPerSecond, kMostFramesPerSecond);
+  due += interval;
+  if (due < now - interval) return now;
+  if (due > now) SDL_Delay(static_cast<Uint32>((due - now) * 1000));
+  return due;
 }
 
 }  // namespace kalameh::desktop

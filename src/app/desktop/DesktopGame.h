@@ -1,7 +1,8 @@
 #pragma once
 // DesktopGame: the game a person plays — a window drawing the scenes, the mouse, touch
-// and keyboard as input, frames paced by the display (or about 60 a second without
-// vertical sync), until the window is closed or the game asks to quit.
+// and keyboard as input, frames paced by the display's refresh and never more than 60 a
+// second (a real sleep between frames where vertical sync does not hold them), until the
+// window is closed or the game asks to quit.
 //
 // Keys: a typed letter presses the first shown letter key showing it, Backspace
 // presses the last filled answer cell (KeyboardTaps), Escape runs the back action the
@@ -43,6 +44,15 @@ class DesktopGame {
   DesktopGame(const DesktopGame&) = delete;
   DesktopGame& operator=(const DesktopGame&) = delete;
 
+  // What error() says when SDL found no display and fell back to a driver that draws
+  // nowhere, which the game refuses unless SDL_VIDEODRIVER asked for it.
+  static constexpr const char* kNoDisplay = "no display: run it from a desktop session, or use --headless";
+
+  // True when no display is named (neither DISPLAY nor WAYLAND_DISPLAY) and no video
+  // driver asked for (SDL_VIDEODRIVER): the game can tell the player before it starts
+  // anything. Open() also refuses a display that names nothing SDL can reach.
+  static bool NoDisplay();
+
   // Starts SDL's video and opens the window; false, with error(), when it cannot.
   bool Open();
   const std::string& error() const { return error_; }
@@ -57,6 +67,9 @@ class DesktopGame {
   platform::sdl::SdlWindow* window() { return window_.get(); }
 
  private:
+  static constexpr int kMostFramesPerSecond = 60;
+  // Sleeps until the next frame is due (due: when this one was), and returns when that is.
+  double PaceFrame(double due, double now) const;
   void typeLetter(const std::string& letter);
   void eraseLetter();
 

@@ -15,6 +15,12 @@ bool ShownButton(const platform::GameObject& object) {
   return object.activeInHierarchy() && object.GetComponent<platform::Button>() != nullptr;
 }
 
+// A cell a hint revealed keeps its letter and refuses taps: Backspace passes over it.
+bool TakesTaps(const platform::GameObject& object) {
+  const platform::Button* button = object.GetComponent<platform::Button>();
+  return button && button->actsOnPress();
+}
+
 std::string StringField(const nlohmann::json& entry, const char* name) {
   auto it = entry.find(name);
   return it != entry.end() && it->is_string() ? it->get<std::string>() : std::string();
@@ -27,7 +33,28 @@ std::string CellLetter(const platform::GameObject& cell, const nlohmann::json& e
   return label ? label->text() : std::string();
 }
 
+bool IsBackBinding(const platform::ButtonBinding& binding) {
+  static const std::pair<const char*, const char*> kBackOperations[] = {
+      {"gamemaneger", "shafhaStart"}, {"gamemaneger3", "shafhaStart"}, {"SceneLink", "Load"}};
+  const platform::Component* target = binding.target.get();
+  const platform::TypeInfo* info = target ? target->typeInfo() : nullptr;
+  if (!info) return false;
+  for (const auto& [type, operation] : kBackOperations)
+    if (info->name == type && binding.operation == operation) return true;
+  return false;
+}
+
 }  // namespace
+
+platform::Button* KeyboardTaps::BackControl(const platform::Engine& engine) {
+  for (platform::GameObject* o : engine.allObjects()) {
+    platform::Button* button = o->GetComponent<platform::Button>();
+    if (!button || !button->actsOnPress()) continue;
+    for (const platform::ButtonBinding& binding : button->onClick.bindings())
+      if (IsBackBinding(binding)) return button;
+  }
+  return nullptr;
+}
 
 nlohmann::json KeyboardTaps::EntryOf(const platform::GameObject& object) {
   return platform::ObjectDumpOf(object);
@@ -53,7 +80,7 @@ platform::GameObject* KeyboardTaps::LastFilledAnswerCell(const platform::Engine&
   platform::GameObject* last = nullptr;
   double lastId = 0;
   for (platform::GameObject* o : engine.allObjects()) {
-    if (!ShownButton(*o)) continue;
+    if (!TakesTaps(*o)) continue;
     nlohmann::json entry = EntryOf(*o);
     auto id = entry.find("id");
     if (id == entry.end() || !id->is_number() || CellLetter(*o, entry).empty()) continue;

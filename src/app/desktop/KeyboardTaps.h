@@ -4,7 +4,7 @@
 // objectDump), so the engine needs to know nothing of the game's keys and cells.
 //
 // - A letter key is a shown object with a button whose entry gives "letter".
-// - An answer cell is a shown object with a button whose entry gives "id"; it is filled
+// - An answer cell is an object with a button whose entry gives "id"; it is filled
 //   when its entry's "letter", or else the text of the first label on it or under it,
 //   is not empty.
 
@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/object/Engine.h"
+#include "platform/ui/Button.h"
 
 namespace kalameh::desktop {
 
@@ -24,8 +25,14 @@ class KeyboardTaps {
   // writes ی and ک.
   static platform::GameObject* KeyForTyped(const platform::Engine& engine, const std::string& letter);
   // The filled answer cell with the highest id (the last in the scene's order among
-  // equal ids), or nullptr.
+  // equal ids) among those a press would act on, or nullptr: a cell a hint revealed
+  // refuses taps, so Backspace empties the one before it.
   static platform::GameObject* LastFilledAnswerCell(const platform::Engine& engine);
+  // The scene's way back, which Escape presses: the first button a press would act on
+  // that is bound to one of the back operations (a play controller's shafhaStart, a
+  // SceneLink's Load), or nullptr. Pressing it runs all it is bound to (the banner
+  // taken down on the way out of a picture scene, say).
+  static platform::Button* BackControl(const platform::Engine& engine);
   // The object's dump entry fields from every component's objectDump.
   static nlohmann::json EntryOf(const platform::GameObject& object);
 };

@@ -16,8 +16,6 @@ void Run(const F& callback, const Args&... args) {
   if (callback) callback(args...);
 }
 
-const char* KindName(bool rewarded) { return rewarded ? "Test rewarded video" : "Test interstitial ad"; }
-
 }  // namespace
 
 TestAdNetwork::Failures TestAdNetwork::FailuresFromEnvironment() {
@@ -38,8 +36,8 @@ TestAdNetwork::Failures TestAdNetwork::ParseFailures(const std::string& words) {
   return out;
 }
 
-TestAdNetwork::TestAdNetwork(Engine& engine, TestAdScreen& screen, Failures failures)
-    : engine_(engine), screen_(screen), failures_(std::move(failures)), delivery_(engine) {
+TestAdNetwork::TestAdNetwork(Engine& engine, TestAdScreen& screen, Failures failures, TestAdTexts texts)
+    : engine_(engine), screen_(screen), failures_(std::move(failures)), texts_(std::move(texts)), delivery_(engine) {
   hook_ = engine_.addStageHook(FrameStage::Async, [this] { tick(); });
 }
 
@@ -127,10 +125,10 @@ void TestAdNetwork::showFullScreen(const std::string& responseId, Ref<Component>
 }
 
 void TestAdNetwork::drawPanel() {
-  const std::string caption = showing_->rewarded
-                                  ? "Reward in " + std::to_string(showing_->shownSecondsLeft) + " s"
-                                  : "Closes in " + std::to_string(showing_->shownSecondsLeft) + " s";
-  screen_.showPanel(KindName(showing_->rewarded), caption, [this] {
+  const bool rewarded = showing_->rewarded;
+  const auto& countdown = rewarded ? texts_.rewardIn : texts_.closesIn;
+  const std::string caption = countdown ? countdown(showing_->shownSecondsLeft) : std::string();
+  screen_.showPanel(rewarded ? texts_.rewardedTitle : texts_.interstitialTitle, caption, [this] {
     if (showing_) endShowing(false);
   });
 }
@@ -168,15 +166,14 @@ void TestAdNetwork::showBanner(const std::string& responseId, int, int, Ref<Comp
 }
 
 void TestAdNetwork::displayBanner() {
-  if (stripShown_) screen_.showStrip("Test banner 320 x 50");
+  if (stripShown_) screen_.showStrip(texts_.banner);
 }
 
 void TestAdNetwork::hideBanner() { screen_.hideStrip(); }
 
 void TestAdNetwork::showNative(const std::string& responseId, Ref<Component> host, NativeCallbacks callbacks) {
   if (auto why = refusal(responseId)) return failLater(host, std::move(callbacks.error), *why);
-  NativeAd content{"Test native ad", "This is a test advertisement from the test ad network.", "Open",
-                   "🧪", "📣"};
+  NativeAd content{texts_.nativeTitle, texts_.nativeDescription, texts_.nativeAction, "🧪", "📣"};
   delivery_.nextFrame(host, [opened = std::move(callbacks.opened), content] { Run(opened, content); });
 }
 

@@ -13,6 +13,7 @@
 // - The standard banner, once shown and displayed, is a 320 x 50 test strip at the
 //   bottom until hidden.
 // - The native banner delivers a test title, description, call to action and pictures.
+// - What the ads say comes from the TestAdTexts it is given.
 // - Showing an identifier this network never handed out fails with a show error.
 //
 // Failing on demand (KALAMEH_TEST_ADS, words separated by commas): "no-fill" — requests
@@ -28,6 +29,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/desktop/TestAdTexts.h"
 #include "platform/headless/HeadlessDelivery.h"
 #include "platform/object/Engine.h"
 #include "platform/services/AdSdk.h"
@@ -51,7 +53,8 @@ class TestAdNetwork final : public AdSdk {
   static Failures FailuresFromEnvironment();
   static Failures ParseFailures(const std::string& words);
 
-  TestAdNetwork(Engine& engine, TestAdScreen& screen, Failures failures = FailuresFromEnvironment());
+  TestAdNetwork(Engine& engine, TestAdScreen& screen, Failures failures = FailuresFromEnvironment(),
+                TestAdTexts texts = {});
   ~TestAdNetwork() override;
   TestAdNetwork(const TestAdNetwork&) = delete;
   TestAdNetwork& operator=(const TestAdNetwork&) = delete;
@@ -101,6 +104,7 @@ class TestAdNetwork final : public AdSdk {
   Engine& engine_;
   TestAdScreen& screen_;
   Failures failures_;
+  TestAdTexts texts_;
   HeadlessDelivery delivery_;
   int hook_ = 0;
   std::map<std::string, Handed> handed_;

@@ -183,11 +183,12 @@ void SceneRenderer::drawLabel(const GameObject& object, const Placement& at, Vec
   const Label* label = object.GetComponent<Label>();
   if (!label || !label->enabled() || label->text().empty()) return;
   BaseDirection base = label->rightToLeft() ? BaseDirection::RightToLeft : BaseDirection::FromText;
-  drawText(label->text(), base, static_cast<float>(label->fontSize()), label->color(), at, size);
+  drawText(label->text(), base, static_cast<float>(label->fontSize()), label->color(), at, size,
+           static_cast<float>(label->minFontSize()));
 }
 
 void SceneRenderer::drawText(const std::string& text, BaseDirection base, float fontSize, Color color,
-                             const Placement& at, Vec2 box) {
+                             const Placement& at, Vec2 box, float minFontSize) {
   // Laid out and rasterized as at rest, on the canvas alone; the transforms' scale only
   // scales the picture, so a pop or a pulse reuses one texture.
   const float rest = at.viewport->scale();
@@ -195,14 +196,15 @@ void SceneRenderer::drawText(const std::string& text, BaseDirection base, float 
   if (px < 1 || color.a <= 0) return;
   int boxWidth = static_cast<int>(std::floor(std::abs(box.x) * rest));
   int boxHeight = static_cast<int>(std::floor(std::abs(box.y) * rest));
-  const TextureCache::Entry& entry = textTexture(text, base, px, boxWidth, boxHeight);
+  int minPx = static_cast<int>(std::lround(minFontSize * rest));
+  const TextureCache::Entry& entry = textTexture(text, base, px, boxWidth, boxHeight, minPx);
   if (!entry.texture) return;
   // At rest one texture pixel falls on one screen pixel, so it stays crisp.
   fillTexture(entry, at, {0, 0}, {entry.width / rest, entry.height / rest}, color);
 }
 
 const TextureCache::Entry& SceneRenderer::textTexture(const std::string& text, BaseDirection base, int px, int boxWidth,
-                                                      int boxHeight) {
+                                                      int boxHeight, int minPx) {
   key_.assign(kTextKeyPrefix);
   AppendNumber(key_, static_cast<int>(base));
   key_ += '/';
@@ -212,8 +214,10 @@ const TextureCache::Entry& SceneRenderer::textTexture(const std::string& text, B
   key_ += 'x';
   AppendNumber(key_, boxHeight);
   key_ += '/';
+  AppendNumber(key_, minPx);
+  key_ += '/';
   key_ += text;
-  return cache_.get(key_, [&] { return text_.RenderText(text, base, px, boxWidth, boxHeight); });
+  return cache_.get(key_, [&] { return text_.RenderText(text, base, px, boxWidth, boxHeight, minPx); });
 }
 
 bool SceneRenderer::drawPicture(const Picture& picture, const Placement& at, Vec2 box, Color tint, bool keepShape) {
@@ -296,7 +300,8 @@ void SceneRenderer::drawOverlay(const Viewport& viewport) {
   drawText(overlay_->panel().title, BaseDirection::FromText, 80, Color::White(), at({0, 120}), {1000, 200});
   drawText(overlay_->panel().caption, BaseDirection::FromText, 48, {0.8f, 0.8f, 0.85f, 1}, at({0, -20}), {1000, 120});
   fillRounded(at(close.centre), close.size, RoundedRect::RadiusFor(close.size), {0.9f, 0.9f, 0.92f, 1});
-  drawText("X", BaseDirection::LeftToRight, 72, {0.1f, 0.1f, 0.12f, 1}, at(close.centre), close.size);
+  // The close mark is a picture, not a letter: it reads the same in every language.
+  drawPicture(Picture::Emoji("\u2716\uFE0F"), at(close.centre), close.size * 0.55f, Color::White(), true);
 }
 
 }  // namespace platform::sdl

@@ -10,7 +10,8 @@
 //   - an enabled RawImage: its picture untinted, stretched (an emoji fitted);
 //   - an enabled Text or RtlText: its text in its colour and font size, centred in the
 //     rectangle, wrapped between words to the rectangle's width and made smaller when
-//     it still does not fit (TextRasterizer). The right-to-left
+//     it still does not fit, down to the label's minFontSize, below which it is cut
+//     with an ellipsis (TextRasterizer). The right-to-left
 //     label lays out from the right; the plain label takes its direction from the text's
 //     first letter, so Persian shows right in both.
 // On one object the image comes first and the text over it. The AdOverlay, when given,
@@ -77,6 +78,7 @@ class SceneRenderer {
   // Clears the picture (bars black, the canvas its background) and draws the tree.
   void Draw(const Engine& engine, const Viewport& viewport);
   void setOverlay(AdOverlay* overlay) { overlay_ = overlay; }
+  const AdOverlay* overlay() const { return overlay_; }
   void setBackground(Color color) { background_ = color; }
 
   TextureCache& cache() { return cache_; }
@@ -112,12 +114,12 @@ class SceneRenderer {
   void drawLabel(const GameObject& object, const Placement& at, Vec2 size);
   void drawOverlay(const Viewport& viewport);
   void drawText(const std::string& text, BaseDirection base, float fontSize, Color color, const Placement& at,
-                Vec2 box);
+                Vec2 box, float minFontSize = 0);
   // Draws a picture inside box (centred on the origin); keepShape fits it keeping its
   // proportions. False when the picture has no texture.
   bool drawPicture(const Picture& picture, const Placement& at, Vec2 box, Color tint, bool keepShape);
   const TextureCache::Entry& textTexture(const std::string& text, BaseDirection base, int pixelSize, int boxWidth,
-                                         int boxHeight);
+                                         int boxHeight, int minPixelSize);
   void fillRounded(const Placement& at, Vec2 size, float radius, Color color);
   // The outline of a rounded box in its own units, made once per size, radius and detail.
   const std::vector<Vec2>& roundedOutline(Vec2 size, float radius, int segments);

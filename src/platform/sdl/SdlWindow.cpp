@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "platform/sdl/FrameFingerprint.h"
+
 namespace platform::sdl {
 
 SdlWindow::SdlWindow(const std::string& title) {
@@ -20,9 +22,11 @@ SdlWindow::SdlWindow(const std::string& title) {
     return;
   }
   scene_ = std::make_unique<SceneRenderer>(renderer_);
+  SDL_AddEventWatch(&SdlWindow::WatchEvents, this);
 }
 
 SdlWindow::~SdlWindow() {
+  SDL_DelEventWatch(&SdlWindow::WatchEvents, this);
   scene_.reset();  // its textures belong to the renderer
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
@@ -34,10 +38,38 @@ Viewport SdlWindow::viewport() const {
   return Viewport(w, h);
 }
 
+int SdlWindow::refreshRate() const {
+  SDL_DisplayMode mode{};
+  const int display = window_ ? SDL_GetWindowDisplayIndex(window_) : -1;
+  if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+  return mode.refresh_rate;
+}
+
+// What is on screen may be gone after a window event (uncovered, resized) or a lost
+// renderer: the next frame draws whatever it holds.
+int SdlWindow::WatchEvents(void* self, SDL_Event* event) {
+  auto* window = static_cast<SdlWindow*>(self);
+  if (event->type == SDL_WINDOWEVENT || event->type == SDL_RENDER_TARGETS_RESET ||
+      event->type == SDL_RENDER_DEVICE_RESET)
+    window->mustRedraw_ = true;
+  return 0;
+}
+
 void SdlWindow::Present(const Engine& engine) {
   if (!ok()) return;
-  scene_->Draw(engine, viewport());
+  const Viewport view = viewport();
+  const std::uint64_t fingerprint = FrameFingerprint::Of(engine, view, scene_->overlay());
+  const unsigned now = SDL_GetTicks();
+  if (!mustRedraw_ && fingerprint == shownFingerprint_ && now - shownAt_ < kRedrawMs) {
+    ++kept_;
+    return;
+  }
+  scene_->Draw(engine, view);
   SDL_RenderPresent(renderer_);
+  shownFingerprint_ = fingerprint;
+  shownAt_ = now;
+  mustRedraw_ = false;
+  ++drawn_;
 }
 
 Vec2 SdlWindow::CanvasPointAt(float windowX, float windowY) const {

@@ -162,17 +162,58 @@ bool TextRasterizer::fits(const std::vector<Line>& lines, int pixelSize, int max
   return maxHeight <= 0 || lines.size() < 2 || height <= maxHeight;
 }
 
-SDL_Surface* TextRasterizer::RenderText(const std::string& text, BaseDirection base, int pixelSize, int maxWidth,
-                                        int maxHeight) {
-  if (text.empty() || pixelSize < 1) return nullptr;
+std::string TextRasterizer::withEllipsis(const std::string& line, BaseDirection base, int pixelSize, int maxWidth) {
+  std::string kept = line;
+  while (!kept.empty()) {
+    std::string cut = kept + "\u2026";
+    if (LineWidth(cut, base, pixelSize) <= maxWidth) return cut;
+    // Whole words go first; a word alone too wide loses its last letters.
+    const std::size_t space = kept.find_last_of(' ');
+    if (space != std::string::npos && space > 0) {
+      kept.erase(kept.find_last_not_of(' ', space) + 1);
+    } else {
+      std::size_t end = kept.size() - 1;
+      while (end > 0 && (static_cast<unsigned char>(kept[end]) & 0xC0) == 0x80) --end;
+      kept.erase(end);
+    }
+  }
+  return "\u2026";
+}
+
+void TextRasterizer::cutToFit(std::vector<Line>& lines, int pixelSize, int maxWidth, int maxHeight) {
+  TTF_Font* font = fonts_.font(Face::Arabic, pixelSize);
+  const int lineHeight = std::max(font ? TTF_FontHeight(font) : pixelSize, 1);
+  std::size_t keep = lines.size();
+  if (maxHeight > 0) keep = std::clamp<std::size_t>(static_cast<std::size_t>(maxHeight / lineHeight), 1, lines.size());
+  const bool dropped = keep < lines.size();
+  lines.resize(keep);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    Line& l = lines[i];
+    const bool tooWide = maxWidth > 0 && LineWidth(l.text, l.base, pixelSize) > maxWidth;
+    if (tooWide || (dropped && i + 1 == lines.size()))
+      l.text = withEllipsis(l.text, l.base, pixelSize, maxWidth > 0 ? maxWidth : LineWidth(l.text, l.base, pixelSize));
+  }
+}
+
+TextRasterizer::Fitted TextRasterizer::Fit(const std::string& text, BaseDirection base, int pixelSize, int maxWidth,
+                                           int maxHeight, int smallestSize) {
+  const int floor = std::clamp(smallestSize, kSmallestSize, std::max(pixelSize, kSmallestSize));
   std::vector<Line> lines = layOut(text, base, pixelSize, maxWidth);
-  while (pixelSize > kSmallestSize && !fits(lines, pixelSize, maxWidth, maxHeight)) {
-    pixelSize = std::max(kSmallestSize, pixelSize * 9 / 10);
+  while (pixelSize > floor && !fits(lines, pixelSize, maxWidth, maxHeight)) {
+    pixelSize = std::max(floor, pixelSize * 9 / 10);
     lines = layOut(text, base, pixelSize, maxWidth);
   }
+  if (!fits(lines, pixelSize, maxWidth, maxHeight)) cutToFit(lines, pixelSize, maxWidth, maxHeight);
+  return {std::move(lines), pixelSize};
+}
+
+SDL_Surface* TextRasterizer::RenderText(const std::string& text, BaseDirection base, int pixelSize, int maxWidth,
+                                        int maxHeight, int smallestSize) {
+  if (text.empty() || pixelSize < 1) return nullptr;
+  const Fitted fitted = Fit(text, base, pixelSize, maxWidth, maxHeight, smallestSize);
   std::vector<SDL_Surface*> surfaces;
-  for (const Line& l : lines)
-    if (SDL_Surface* s = renderLine(l.text, l.base, pixelSize)) surfaces.push_back(s);
+  for (const Line& l : fitted.lines)
+    if (SDL_Surface* s = renderLine(l.text, l.base, fitted.pixelSize)) surfaces.push_back(s);
   if (surfaces.empty()) return nullptr;
   return surfaces.size() == 1 ? surfaces.front() : Stack(surfaces);
 }

@@ -20,6 +20,10 @@ class Label : public Component {
   void setColor(Color color) { color_ = color; }
   int fontSize() const { return fontSize_; }
   void setFontSize(int size) { fontSize_ = size; }
+  // The smallest size (canvas units) drawing may shrink the text to so that it fits its
+  // rectangle; 0 for no floor. Text that does not fit even then is cut with "…".
+  int minFontSize() const { return minFontSize_; }
+  void setMinFontSize(int size) { minFontSize_ = size; }
   // True for the right-to-left label: its text is laid out with bidirectional
   // reordering and shaped, with a right-to-left base direction.
   virtual bool rightToLeft() const = 0;
@@ -32,6 +36,7 @@ class Label : public Component {
   std::string text_;
   Color color_ = Color::Black();
   int fontSize_ = 40;
+  int minFontSize_ = 0;
 };
 
 }  // namespace platform

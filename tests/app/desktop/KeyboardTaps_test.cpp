@@ -8,6 +8,7 @@
 #include "platform/ui/RtlText.h"
 #include "play/TxtBtn.h"
 #include "play/btns.h"
+#include "scenes/SceneLink.h"
 #include "support/EngineFixture.h"
 
 namespace kalameh::test {
@@ -66,6 +67,34 @@ TEST_F(KeyboardTapsTest, TheLastFilledAnswerCellIsTheFilledOneWithTheHighestId) 
   EXPECT_EQ(name(KeyboardTaps::LastFilledAnswerCell(engine)), "Cell 1");
   cell("Cell 5", 5, "م").gameObject().SetActive(false);  // a hidden cell takes no tap
   EXPECT_EQ(name(KeyboardTaps::LastFilledAnswerCell(engine)), "Cell 1");
+}
+
+TEST_F(KeyboardTapsTest, BackspacePassesOverCellsThatRefuseTapsToTheLastOneThatTakesThem) {
+  TxtBtn& revealed = cell("Cell 3", 3);
+  revealed.getCharHelp(u'ن');  // a hint's letter: the cell refuses taps
+  cell("Cell 2", 2, "ا");
+  cell("Cell 1", 1, "س");
+  TxtBtn& typedLast = cell("Cell 4", 4, "ب");
+  typedLast.gameObject().GetComponent<platform::Button>()->setEnabled(false);
+  EXPECT_EQ(name(KeyboardTaps::LastFilledAnswerCell(engine)), "Cell 2");
+  revealed.gameObject().GetComponent<platform::Button>()->setInteractable(true);
+  EXPECT_EQ(name(KeyboardTaps::LastFilledAnswerCell(engine)), "Cell 3");
+}
+
+TEST_F(KeyboardTapsTest, EscapeFindsTheButtonAPressWouldWorkThatIsBoundToAWayBack) {
+  EXPECT_EQ(KeyboardTaps::BackControl(engine), nullptr) << "the menu has no way back";
+  auto control = [&](const std::string& name, const std::string& operation) -> platform::Button& {
+    GameObject& o = engine.CreateUIObject(name);
+    auto& button = o.AddComponent<platform::Button>();
+    button.onClick.AddBinding(o.AddComponent<SceneLink>(), operation);
+    return button;
+  };
+  control("Hidden", "Load").gameObject().SetActive(false);
+  control("Locked", "Load").setInteractable(false);
+  control("Other", "Awake");
+  platform::Button& back = control("Back", "Load");
+  control("Later", "Load");
+  EXPECT_EQ(KeyboardTaps::BackControl(engine), &back);
 }
 
 }  // namespace kalameh::test

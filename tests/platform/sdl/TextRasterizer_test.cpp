@@ -83,6 +83,47 @@ TEST_F(TextRasterizerTest, AParagraphWrapsBetweenWordsToItsWidthAndShrinksOnlyWh
   SDL_FreeSurface(boxed);
 }
 
+TEST_F(TextRasterizerTest, BelowItsSmallestSizeTextIsCutAfterItsLastWholeWordThatFitsWithAnEllipsis) {
+  const std::string ellipsis = "\u2026";
+  struct Case {
+    std::string text;
+    BaseDirection base;
+  };
+  const Case cases[] = {{"This is a test advertisement from the test ad network.", BaseDirection::FromText},
+                        {"این یک تبلیغ آزمایشی از شبکه\u200Cی تبلیغات آزمایشی است.", BaseDirection::FromText}};
+  for (const Case& c : cases) {
+    const int width = raster.LineWidth(c.text, c.base, 28) / 3;
+    const int lineHeight = textSize("سکه", 28).h;
+    for (int rows : {1, 2}) {
+      const platform::sdl::TextRasterizer::Fitted f = raster.Fit(c.text, c.base, 38, width, lineHeight * rows + lineHeight / 2, 28);
+      EXPECT_EQ(f.pixelSize, 28) << "it shrank to its floor and no further";
+      ASSERT_EQ(f.lines.size(), static_cast<std::size_t>(rows)) << c.text;
+      std::string shown;
+      for (const auto& line : f.lines) {
+        EXPECT_LE(raster.LineWidth(line.text, line.base, 28), width) << line.text;
+        shown += (shown.empty() ? "" : " ") + line.text;
+      }
+      const std::string& last = f.lines.back().text;
+      ASSERT_GE(last.size(), ellipsis.size());
+      EXPECT_EQ(last.substr(last.size() - ellipsis.size()), ellipsis) << last;
+      // What shows is the text's beginning, cut at a space: one more word would not fit.
+      const std::string kept = shown.substr(0, shown.size() - ellipsis.size());
+      EXPECT_EQ(c.text.rfind(kept, 0), 0u) << kept;
+      ASSERT_EQ(c.text[kept.size()], ' ') << kept;
+      const std::size_t next = c.text.find(' ', kept.size() + 1);
+      const std::string longer = last.substr(0, last.size() - ellipsis.size()) +
+                                 c.text.substr(kept.size(), next - kept.size()) + ellipsis;
+      EXPECT_GT(raster.LineWidth(longer, f.lines.back().base, 28), width) << longer;
+    }
+  }
+  // Without a floor the same text shrinks until it fits whole.
+  const std::string text = cases[0].text;
+  const auto whole = raster.Fit(text, BaseDirection::FromText, 38, raster.LineWidth(text, BaseDirection::FromText, 28) / 3,
+                                textSize("سکه", 28).h);
+  EXPECT_LT(whole.pixelSize, 28);
+  for (const auto& line : whole.lines) EXPECT_EQ(line.text.find(ellipsis), std::string::npos);
+}
+
 TEST_F(TextRasterizerTest, AnEmojiSequenceBecomesOneColourGlyphAtTheFontsStrike) {
   Size single = emojiSize("👨");
   Size family = emojiSize("👨\u200D👩\u200D👧");
