@@ -321,16 +321,20 @@ void gamemaneger3::RecordWin(int level) {
     Level = SaturatingAdd(level, 1);
     return;
   }
-  SaveProverbLevelCompleted(level);
-  ReportMission(level);
-  prefs().Save();
-  GetState(GameState3::WinGame);
-  const int progress = prefs().GetInt(LevelKey, 0);
+  RecordFirstSolution(level);
+  GetState(GameState3::WinGame);  // the overlay shows the level just solved
   Level = SaturatingAdd(level, 1);
-  if (level >= progress) {
-    prefs().SetInt(LevelKey, Level);
+}
+
+void gamemaneger3::RecordFirstSolution(int level) {
+  // The list, the progress, the coins and the mission count go to the store in one
+  // commit: a crash between two would keep the level solved but lose its coins for good.
+  SaveProverbLevelCompleted(level);
+  if (level >= prefs().GetInt(LevelKey, 0)) {
+    prefs().SetInt(LevelKey, SaturatingAdd(level, 1));
     emtiyazmanager::AddCoins(kWinReward, false);
   }
+  ReportMission(level);  // the mission's own save, when it counts, is that commit
   prefs().Save();
 }
 
@@ -530,16 +534,9 @@ void gamemaneger3::helpjavab() {
     Level = SaturatingAdd(level, 1);
   } else {
     emtiyazmanager::AddCoins(-kRevealPrice, false);
-    SaveProverbLevelCompleted(level);
-    ReportMission(level);
-    prefs().Save();
+    RecordFirstSolution(level);  // the price joins the win's commit
     GetState(GameState3::WinGame);
     Level = SaturatingAdd(level, 1);
-    if (level >= prefs().GetInt(LevelKey, 0)) {
-      prefs().SetInt(LevelKey, Level);
-      emtiyazmanager::AddCoins(kWinReward, false);
-    }
-    prefs().Save();
   }
   SetHelpButton(false);
 }

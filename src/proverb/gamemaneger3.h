@@ -174,6 +174,9 @@ class gamemaneger3 : public platform::Behaviour {
   void PlaceCell();
   bool GridMatchesAnswer() const;
   void RecordWin(int level);
+  // A first solution of level: the list, progress and coins (when it is at or beyond the
+  // progress) and the mission count, saved together.
+  void RecordFirstSolution(int level);
   void ReportMission(int level);
   void EnterWinState();
   void ShowWinPanel();

@@ -192,8 +192,6 @@ void DailyRewardManager::OnServerTime(const platform::Http::Response& response) 
 }
 
 std::optional<platform::UtcTime> DailyRewardManager::ServerTime(const std::string& date) const {
-  // The client that fetched the header knows best which date forms it carries.
-  if (const platform::Http* http = engine().services().http.get()) return http->parseDate(date);
   return platform::DateText::ParseHttpDate(date);
 }
 
@@ -219,16 +217,22 @@ void DailyRewardManager::GiveReward(platform::UtcTime claimServerUtc) {
   if (currentDay < 0 || static_cast<std::size_t>(currentDay) >= rewards.size()) currentDay = 0;
   if (!rewards.empty()) emtiyazmanager::AddCoins(rewards[static_cast<std::size_t>(currentDay)], false);
   prefs().SetString(LAST_CLAIM_DATE_KEY, claimDate);
+  // The next day's index is committed with the coins and the date: a game closed during
+  // the celebration must not pay the same calendar day again tomorrow.
+  prefs().SetInt(CURRENT_DAY_KEY, DayAfter(currentDay));
   prefs().Save();
   PlayCoinsAnimation();
   PlayRewardAnimation();
 }
 
-void DailyRewardManager::AdvanceDay() {
+std::int32_t DailyRewardManager::DayAfter(std::int32_t day) {
   // The wrap is after the seventh day, whatever the length of the rewards.
-  currentDay = currentDay >= kCalendarDays - 1 ? 0 : currentDay + 1;
-  prefs().SetInt(CURRENT_DAY_KEY, currentDay);
-  prefs().Save();
+  return day >= kCalendarDays - 1 ? 0 : day + 1;
+}
+
+void DailyRewardManager::AdvanceDay() {
+  // The store already holds this day since the grant; only the calendar moves on.
+  currentDay = DayAfter(currentDay);
   CloseRewardPanel(true);
 }
 

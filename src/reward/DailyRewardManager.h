@@ -156,10 +156,12 @@ class DailyRewardManager : public platform::Behaviour {
   void StartPanel();
   void WireButtons();
   void OnServerTime(const platform::Http::Response& response);
-  // The instant a Date header names, read by the network client; none when it names none.
+  // The instant a Date header names (the one date reader every client shares); none when it names none.
   std::optional<platform::UtcTime> ServerTime(const std::string& date) const;
   void EndServerCheck();
-  // The end of the celebration: the day moves on, is saved, and the panel closes.
+  // The calendar index after day: one on, 0 after the seventh.
+  static std::int32_t DayAfter(std::int32_t day);
+  // The end of the celebration: the day moves on (the grant saved it) and the panel closes.
   void AdvanceDay();
   // The test controls' common ends: both resets; the stored day after a step.
   void ForgetCalendar(const char* logLine);

@@ -1,12 +1,13 @@
 #include "scenes/LevelContent.h"
 
 #include <algorithm>
+#include <array>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <nlohmann/json.hpp>
 
 #include "platform/object/FieldJson.h"
+#include "proverb/ProverbKeyLetters.h"
 
 namespace kalameh {
 
@@ -14,9 +15,42 @@ namespace {
 
 using nlohmann::json;
 
-// A letter a key can show and a cell can hold: one code unit of the Arabic block.
-// Spaces and zero-width non-joiners would each take a cell of their own.
-bool IsAnswerLetter(char16_t c) { return c >= 0x0621 && c <= 0x06FF && c != 0x0640; }
+// A letter a key can show and a cell can hold: one of the 32 letters of the Persian
+// alphabet, or alef with madda (آ) or yeh with hamza (ئ), which answers such as «پنگوئن»
+// spell. Diacritics, digits, spaces and zero-width non-joiners are no letters of a cell.
+bool IsAnswerLetter(char16_t c) {
+  const auto& alphabet = ProverbKeyLetters::FillerAlphabet;
+  return c == u'\u0622' || c == u'\u0626' || std::find(alphabet.begin(), alphabet.end(), c) != alphabet.end();
+}
+
+// The longest texts a record may give, in characters: the answer overlay shows the
+// display on one or two lines, and a picture is a few emoji or a short file name.
+constexpr std::size_t kLongestDisplay = 64;
+constexpr std::size_t kLongestPicture = 32;
+
+std::size_t Characters(const std::string& utf8) {
+  return static_cast<std::size_t>(
+      std::count_if(utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+// The whole file, or the reason it cannot be read (a folder, a missing file, a read error).
+std::string ReadWhole(const std::filesystem::path& file) {
+  const std::string name = file.string();
+  std::error_code ec;
+  if (std::filesystem::is_directory(file, ec)) throw LevelContent::Error(name + ": cannot be read: it is a folder");
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw LevelContent::Error(name + ": cannot be read");
+  std::string text;
+  std::array<char, 1 << 16> chunk;
+  try {
+    while (in.read(chunk.data(), chunk.size()) || in.gcount() > 0)
+      text.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
+  } catch (const std::ios_base::failure&) {
+    throw LevelContent::Error(name + ": cannot be read to its end");
+  }
+  if (in.bad()) throw LevelContent::Error(name + ": cannot be read to its end");
+  return text;
+}
 
 class RecordReader {
  public:
@@ -27,7 +61,7 @@ class RecordReader {
     if (!record_.is_object()) fail("is not an object");
     LevelContent::Level level;
     level.answer = answer();
-    level.display = text("display");
+    level.display = text("display", kLongestDisplay);
     level.gloss = text("gloss");
     level.picture = picture();
     if (rules_.keysGiven) level.keys = keys(level.answer);
@@ -45,11 +79,18 @@ class RecordReader {
     return *it;
   }
 
-  std::string text(const char* name) const {
+  std::string text(const char* name, std::size_t longest = 0) const {
     const json& value = field(name);
     if (!value.is_string() || value.get<std::string>().empty())
       fail(std::string("\"") + name + "\" must be a non-empty string");
+    if (longest && Characters(value.get<std::string>()) > longest)
+      fail(std::string("\"") + name + "\" must be at most " + std::to_string(longest) + " characters");
     return value.get<std::string>();
+  }
+
+  void checkPictureLength(const std::string& picture) const {
+    if (Characters(picture) > kLongestPicture)
+      fail("\"picture\" must be at most " + std::to_string(kLongestPicture) + " characters");
   }
 
   std::vector<std::u16string> answer() const {
@@ -80,9 +121,13 @@ class RecordReader {
 
   platform::Picture picture() const {
     const json& value = field("picture");
-    if (value.is_string() && !value.get<std::string>().empty()) return platform::Picture::Emoji(value.get<std::string>());
+    if (value.is_string() && !value.get<std::string>().empty()) {
+      checkPictureLength(value.get<std::string>());
+      return platform::Picture::Emoji(value.get<std::string>());
+    }
     if (value.is_object() && value.contains("file") && value["file"].is_string() && !value["file"].get<std::string>().empty()) {
       std::string file = value["file"].get<std::string>();
+      checkPictureLength(file);
       // A picture names a file among the game's pictures, never a path out of them.
       if (file.find('/') != std::string::npos || file.find('\\') != std::string::npos || file.front() == '.')
         fail("\"picture\" file \"" + file + "\" must be a plain file name");
@@ -145,10 +190,7 @@ std::vector<LevelContent::Level> LevelContent::Parse(const std::string& text, co
 }
 
 std::vector<LevelContent::Level> LevelContent::Load(const std::filesystem::path& file, const Rules& rules) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw Error(file.string() + ": cannot be read");
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  return Parse(text, file.string(), rules);
+  return Parse(ReadWhole(file), file.string(), rules);
 }
 
 }  // namespace kalameh

@@ -76,5 +76,35 @@ TEST_F(DailyRewardLoopbackTest, TheServersDateGrantsAndAnErrorStatusShowsNoInter
   EXPECT_EQ(emtiyazmanager::emtiyaz, 30);
 }
 
+TEST_F(DailyRewardLoopbackTest, AServerDateThatNamesNoRealDayPaysNothingAndAnIsoDateIsRead) {
+  struct Case {
+    const char* path;
+    std::string date;
+  };
+  const Case refused[] = {
+      {"/far", "Sun, 06 Nov 99999 08:49:37 GMT"},
+      {"/drowned", "Tue, 22 Dec 2026 20:30:00 GMT" + std::string(90000, '7')},
+      {"/weekday", "Wed, 22 Dec 2026 10:00:00 GMT"},
+  };
+  for (const Case& c : refused)
+    time.server().Get(c.path, [date = c.date](const httplib::Request&, httplib::Response& res) { res.set_header("Date", date); });
+  time.server().Get("/iso", [](const httplib::Request&, httplib::Response& res) {
+    res.set_header("Date", "2026-12-22T23:59:00+03:30");
+  });
+  const auto before = prefs().Entries();
+  for (const Case& c : refused) {
+    SCOPED_TRACE(c.path);
+    manager().HideMessages();
+    ClaimFrom(time.url(c.path));
+    EXPECT_TRUE(shown("Canvas/NoInternet"));
+    EXPECT_EQ(prefs().Entries(), before);
+    EXPECT_EQ(emtiyazmanager::emtiyaz, 20);
+  }
+  manager().HideMessages();
+  ClaimFrom(time.url("/iso"));
+  EXPECT_EQ(emtiyazmanager::emtiyaz, 30);
+  EXPECT_EQ(prefs().GetString(DailyRewardManager::LAST_CLAIM_DATE_KEY, ""), "2026-12-22");
+}
+
 }  // namespace
 }  // namespace kalameh::test

@@ -155,9 +155,10 @@ TEST_F(DailyRewardPanelTest, TheCelebrationRefusesCloseAndClosesThePanelItselfAf
   manager().CloseRewardPanel();
   Run(0.5);  // 0.8 s after the grant
   EXPECT_TRUE(shown("Canvas/RewardPanel"));
-  EXPECT_FALSE(prefs().HasKey(DailyRewardManager::CURRENT_DAY_KEY));
-  Run(0.2);  // 1.0 s: the day has moved on and the panel is closing
+  EXPECT_EQ(manager().currentDay, 0);  // the store holds the next day since the grant
   EXPECT_EQ(prefs().GetInt(DailyRewardManager::CURRENT_DAY_KEY, -1), 1);
+  Run(0.2);  // 1.0 s: the day has moved on and the panel is closing
+  EXPECT_EQ(manager().currentDay, 1);
   EXPECT_TRUE(shown("Canvas/RewardPanel"));
   auto closing = tweensOf("Canvas/RewardPanel");
   ASSERT_EQ(closing.size(), 1u);

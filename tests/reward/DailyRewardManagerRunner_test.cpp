@@ -76,6 +76,25 @@ dump
   EXPECT_EQ(d[1]["components"]["DailyRewardManager"]["currentDay"], 1);
 }
 
+TEST_F(DailyRewardRunnerTest, TheScriptedTimeSourceIsReadInEveryDateFormAndAnImpossibleDatePaysNothing) {
+  std::string script = "frames 1\n";
+  for (const char* date : {"Tuesday, 22-Dec-26 10:00:00 GMT", "Wed Dec 23 10:00:00 2026", "2026-12-24T10:00:00Z",
+                           "12/25/2026 10:00", "2026-12-26", "Sun, 06 Nov 99999 08:49:37 GMT"})
+    script += std::string("http 200 ") + date +
+              "\ncall DailyRewardManager.OpenRewardPanel\nwait 0.5\ntap Canvas/RewardPanel/GetReward\nwait 2\ndump\n";
+  auto d = Run(script);
+  ASSERT_EQ(d.size(), 6u);
+  const int balance[] = {30, 45, 65, 90, 120, 120};
+  const char* claimed[] = {"2026-12-22", "2026-12-23", "2026-12-24", "2026-12-25", "2026-12-26", "2026-12-26"};
+  for (std::size_t i = 0; i < d.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(d[i]["values"]["emtiyazmanager.emtiyaz"], balance[i]);
+    EXPECT_EQ(d[i]["prefs"]["DailyReward_LastClaimDate"], claimed[i]);
+  }
+  EXPECT_EQ(object(d[5], "Canvas/NoInternet")["shown"], true);
+  EXPECT_EQ(d[5]["prefs"], d[4]["prefs"]);
+}
+
 TEST_F(DailyRewardRunnerTest, TheTestControlsAreCalledByNameWithTheirArgument) {
   auto d = Run(R"(frames 1
 call DailyRewardManager.SetTestDay 7

@@ -51,11 +51,15 @@ TEST_F(DailyRewardManagerTest, AFreshInstallOpensOnDayOneAndAClaimPaysTenStoresT
   EXPECT_FALSE(claimPressable());
   engine.RunFrames(1);  // the answer comes
 
-  // Coins and the date are saved at the grant; the day moves on when the celebration ends.
+  // Coins, the date and the next day's index are committed together at the grant; the
+  // calendar on screen moves on when the celebration ends.
   EXPECT_EQ(emtiyazmanager::emtiyaz, 30);
-  EXPECT_EQ(prefs().GetInt("myEmtiyaz", 0), 30);
-  EXPECT_EQ(lastClaim(), "2026-12-22");
-  EXPECT_EQ(storedDay(), -1);
+  using Entry = platform::Prefs::Entry;
+  EXPECT_THAT(services.prefs()->SavedEntries(),
+              ::testing::IsSupersetOf({Entry{"myEmtiyaz", 30}, Entry{DailyRewardManager::LAST_CLAIM_DATE_KEY, "2026-12-22"},
+                                       Entry{DailyRewardManager::CURRENT_DAY_KEY, 1}}));
+  EXPECT_EQ(manager().currentDay, 0);
+  EXPECT_EQ(iconOf(0), "Gift");
   EXPECT_FALSE(manager().checkingServerTime);
   EXPECT_FALSE(claimPressable());
   Run(1.5);
@@ -67,6 +71,26 @@ TEST_F(DailyRewardManagerTest, AFreshInstallOpensOnDayOneAndAClaimPaysTenStoresT
   EXPECT_EQ(http().requests()[0].url, manager().timeServerUrl);
   EXPECT_EQ(http().requests()[0].timeoutSeconds, 10);
   EXPECT_EQ(http().requests()[0].header, "Date");
+}
+
+TEST_F(DailyRewardManagerTest, QuittingDuringTheCelebrationStillMovesTheCalendarOn) {
+  http().answerStatus(200, kNoon22);
+  manager().ClaimReward();
+  Run(0.3);  // the celebration runs; the game is killed before it ends
+  const auto kept = services.prefs()->SavedEntries();
+  TearDown();
+  platform::ClassValues::instance().ResetAll();
+  auto next = std::make_unique<platform::HeadlessPrefs>();  // the next run finds what was saved
+  for (const auto& [key, value] : kept)
+    std::holds_alternative<std::int32_t>(value) ? next->SetInt(key, std::get<std::int32_t>(value))
+                                                : next->SetString(key, std::get<std::string>(value));
+  services.bundle().prefs = std::move(next);
+  EXPECT_EQ(prefs().GetInt("myEmtiyaz", 0), 30);
+  BuildScene();
+  // The next reward date pays the calendar's second day, not its first again.
+  EXPECT_EQ(manager().currentDay, 1);
+  EXPECT_EQ(ClaimWith(HttpDate(kDec22 + std::chrono::days{1}, 10, 0)), 15);
+  EXPECT_EQ(storedDay(), 2);
 }
 
 TEST_F(DailyRewardManagerTest, SevenConsecutiveRewardDatesPayTheWholeCalendarAndThenStartAgain) {

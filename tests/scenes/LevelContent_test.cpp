@@ -3,16 +3,24 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "platform/object/FieldJson.h"
 #include "scenes/LevelContent.h"
 #include "scenes/LevelTables.h"
+#include "support/TempFolder.h"
 
 namespace kalameh::test {
 namespace {
 
 std::string File(const std::string& records) { return R"({"levels": [)" + records + "]}"; }
+
+std::string Repeat(const std::string& text, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += text;
+  return out;
+}
 
 const char* kGood = R"({"answer": ["کیک", "تولد"], "display": "کیک تولد", "picture": "🎂", "gloss": "a cake",
                         "keys": "کیکتولدابپتثجچ"})";
@@ -67,7 +75,14 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"ThirteenKeys", R"({"answer": ["سیب"], "display": "سیب", "picture": "🍎", "gloss": "g", "keys": "سیبابپتثجچحخد"})", "must hold 14 letters, not 13"},
         Fault{"PartsNotAnArray", R"({"answer": ["سیب"], "display": "سیب", "picture": "🍎", "gloss": "g", "keys": "سیبابپتثجچحخدذ", "parts": "سیب"})", "\"parts\" must be"},
         Fault{"EmptyPart", R"({"answer": ["سیب"], "display": "سیب", "picture": "🍎", "gloss": "g", "keys": "سیبابپتثجچحخدذ", "parts": ["سیب", ""]})", "every word of \"parts\""},
-        Fault{"KeysCannotTypeTheAnswer", R"({"answer": ["ببب"], "display": "ببب", "picture": "🍎", "gloss": "g", "keys": "بباپتثجچحخدذرز"})", "too few \"ب\""}),
+        Fault{"KeysCannotTypeTheAnswer", R"({"answer": ["ببب"], "display": "ببب", "picture": "🍎", "gloss": "g", "keys": "بباپتثجچحخدذرز"})", "too few \"ب\""},
+        Fault{"DiacriticInAnswer", R"({"answer": ["سیبَ"], "display": "سیب", "picture": "🍎", "gloss": "g", "keys": "سیبَابپتثجچحخد"})", "no Persian letter"},
+        Fault{"PersianDigitInAnswer", R"({"answer": ["سیب۳"], "display": "سیب", "picture": "🍎", "gloss": "g", "keys": "سیب۳ابپتثجچحخد"})", "no Persian letter"},
+        Fault{"ArabicKafInAnswer", R"({"answer": ["كیک"], "display": "کیک", "picture": "🍎", "gloss": "g", "keys": "كیکابپتثجچحخد"})", "no Persian letter"},
+        Fault{"DiacriticInKeys", R"({"answer": ["سیب"], "display": "سیب", "picture": "🍎", "gloss": "g", "keys": "سیبًابپتثجچحخد"})", "\"keys\" holds a character"},
+        Fault{"DisplayTooLong", R"({"answer": ["سیب"], "display": ")" + Repeat("ا", 65) + R"(", "picture": "🍎", "gloss": "g", "keys": "سیبابپتثجچحخدذ"})", "\"display\" must be at most 64 characters"},
+        Fault{"PictureTooLong", R"({"answer": ["سیب"], "display": "سیب", "picture": ")" + Repeat("🍎", 33) + R"(", "gloss": "g", "keys": "سیبابپتثجچحخدذ"})", "\"picture\" must be at most 32 characters"},
+        Fault{"PictureFileNameTooLong", R"({"answer": ["سیب"], "display": "سیب", "picture": {"file": ")" + std::string(29, 'a') + R"(.png"}, "gloss": "g", "keys": "سیبابپتثجچحخدذ"})", "\"picture\" must be at most 32 characters"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LevelContentTest, AnAnswerNeedingMoreRowsThanTheSceneHasIsRefused) {
@@ -82,6 +97,28 @@ TEST(LevelContentTest, AnAnswerNeedingMoreRowsThanTheSceneHasIsRefused) {
     FAIL() << "accepted";
   } catch (const LevelContent::Error& e) {
     EXPECT_NE(std::string(e.what()).find("more rows than the scene's 1"), std::string::npos) << e.what();
+  }
+}
+
+TEST(LevelContentTest, AnswersTakeAlefWithMaddaAndYehWithHamzaAndTextsTakeTheirLongestLength) {
+  const std::string record = R"({"answer": ["پنگوئن", "آب"], "display": ")" + Repeat("ا", 64) + R"(", "picture": ")" +
+                             Repeat("🍎", 32) + R"(", "gloss": "g", "keys": "پنگوئنآبتثجچحخ"})";
+  auto levels = LevelContent::Parse(File(record), "picture.json", LevelTables::PictureRules());
+  ASSERT_EQ(levels.size(), 1u);
+  EXPECT_EQ(levels[0].answer, (std::vector<std::u16string>{u"پنگوئن", u"آب"}));
+}
+
+TEST(LevelContentTest, AFileThatCannotBeReadIsTheLoadersErrorNamingIt) {
+  const TempFolder content("content-folder");
+  const std::filesystem::path folder = content / "picture.json";  // a folder where a file should be
+  std::filesystem::create_directories(folder);
+  for (const std::filesystem::path& file : {folder, folder / "missing.json"}) {
+    try {
+      LevelContent::Load(file, LevelTables::PictureRules());
+      ADD_FAILURE() << file << " was read";
+    } catch (const LevelContent::Error& e) {
+      EXPECT_NE(std::string(e.what()).find(file.string() + ": cannot be read"), std::string::npos) << e.what();
+    }
   }
 }
 

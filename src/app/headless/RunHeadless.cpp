@@ -1,5 +1,7 @@
 #include "app/headless/RunHeadless.h"
 
+#include <array>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -10,17 +12,28 @@
 namespace kalameh::headless {
 
 namespace {
+// Reads the whole script; false when it cannot be read to its end (a folder, a missing
+// file, a read error), so a script that cannot be read never runs as an empty one.
 bool ReadScript(const std::string& source, std::string& text) {
-  std::ostringstream buffer;
   if (source == "-") {
+    std::ostringstream buffer;
     buffer << std::cin.rdbuf();
-  } else {
-    std::ifstream file(source, std::ios::binary);
-    if (!file) return false;
-    buffer << file.rdbuf();
+    text = buffer.str();
+    return !std::cin.bad();
   }
-  text = buffer.str();
-  return true;
+  std::error_code ec;
+  if (std::filesystem::is_directory(source, ec)) return false;
+  std::ifstream file(source, std::ios::binary);
+  if (!file) return false;
+  std::array<char, 1 << 16> chunk;
+  text.clear();
+  try {
+    while (file.read(chunk.data(), chunk.size()) || file.gcount() > 0)
+      text.append(chunk.data(), static_cast<std::size_t>(file.gcount()));
+  } catch (const std::ios_base::failure&) {
+    return false;
+  }
+  return !file.bad();
 }
 }  // namespace
 

@@ -9,6 +9,10 @@ namespace kalameh::headless {
 
 namespace {
 
+// The longest a single command may run: a day of game time.
+constexpr double kLongestWaitSeconds = 86400;
+constexpr long long kMostFrames = 5'184'000;  // a day at 60 frames a second
+
 struct LineError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
@@ -151,8 +155,13 @@ ScriptCommand ParseLine(const std::string& line, int number) {
     c.kind = CommandKind::Frames;
     c.number = ParseInteger(Need(rest, "N"), "N");
     if (c.number < 0) throw LineError("N must be at least 0");
+    if (c.number > kMostFrames) throw LineError("N must be at most " + std::to_string(kMostFrames));
   }
-  else if (verb == "wait") { c.kind = CommandKind::Wait; c.seconds = ParseSeconds(Need(rest, "SECONDS")); }
+  else if (verb == "wait") {
+    c.kind = CommandKind::Wait;
+    c.seconds = ParseSeconds(Need(rest, "SECONDS"));
+    if (c.seconds > kLongestWaitSeconds) throw LineError("seconds must be at most 86400");
+  }
   else if (verb == "tap") { c.kind = CommandKind::Tap; c.text = Need(rest, "PATH"); }
   else if (verb == "type") { c.kind = CommandKind::Type; c.text = Need(rest, "LETTERS"); }
   else if (verb == "call") { c.kind = CommandKind::Call; ParseCall(rest, c); }

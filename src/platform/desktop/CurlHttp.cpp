@@ -6,7 +6,6 @@
 #include <cctype>
 #include <chrono>
 #include <cmath>
-#include <ctime>
 #include <utility>
 
 namespace platform {
@@ -147,13 +146,6 @@ void CurlHttp::head(const Request& request, Ref<Component> caller, Completion do
     t->result = Failure("the request cannot be started");
   }
   transfers_.push_back(std::move(t));
-}
-
-std::optional<UtcTime> CurlHttp::parseDate(std::string_view value) const {
-  const std::string text(value);
-  const std::time_t t = curl_getdate(text.c_str(), nullptr);
-  if (t == -1) return std::nullopt;
-  return UtcTime{std::chrono::seconds{t}};
 }
 
 void CurlHttp::Poll() {

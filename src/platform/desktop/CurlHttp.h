@@ -10,8 +10,7 @@
 // inside head(), exactly once; a request whose caller reads as none is abandoned, its
 // completion never run. Proxies come from the usual environment variables.
 //
-// Date headers are read with libcurl's curl_getdate, which takes the three HTTP forms
-// and other common date texts; a value without a zone is UTC.
+// Date headers are read by DateText::ParseHttpDate, like every client's.
 //
 // The engine and the log must outlive this; main thread only. Destroying it abandons
 // every request still in flight.
@@ -40,7 +39,6 @@ class CurlHttp final : public Http {
   CurlHttp& operator=(const CurlHttp&) = delete;
 
   void head(const Request& request, Ref<Component> caller, Completion done) override;
-  std::optional<UtcTime> parseDate(std::string_view value) const override;
 
   // Requests asked and not yet answered or abandoned.
   std::size_t pending() const { return transfers_.size(); }

@@ -42,16 +42,20 @@ void DetachFromGame(posix_spawnattr_t& attr) {
 }
 
 // Starts args[0], found on PATH, with args as its argument vector and no shell, its
-// standard input /dev/null. Returns 0, or the errno of the failure.
+// standard input /dev/null and no other descriptor of the game's: the windowing
+// connection, the music file and the fonts were opened by libraries that do not all
+// mark them close-on-exec, and a handler that outlives the game would keep them.
+// Returns 0, or the errno of the failure.
 int Spawn(std::vector<std::string> args, pid_t& pid) {
   posix_spawn_file_actions_t actions;
   posix_spawnattr_t attr;
   posix_spawn_file_actions_init(&actions);
   posix_spawnattr_init(&attr);
-  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  int failed = posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  if (!failed) failed = posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
   DetachFromGame(attr);
   std::vector<char*> argv = ArgvOf(args);
-  int failed = posix_spawnp(&pid, argv[0], &actions, &attr, argv.data(), environ);
+  if (!failed) failed = posix_spawnp(&pid, argv[0], &actions, &attr, argv.data(), environ);
   posix_spawnattr_destroy(&attr);
   posix_spawn_file_actions_destroy(&actions);
   return failed;

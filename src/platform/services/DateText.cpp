@@ -81,7 +81,10 @@ bool ReadToken(std::string_view text, std::size_t& at, const Token& token, Field
   return true;
 }
 
-// ---------------------------------------------------------------- HTTP dates
+// ---------------------------------------------------------------- server dates
+
+// A Date header is some thirty characters; anything much longer is no date.
+constexpr std::size_t kLongestDate = 128;
 
 constexpr std::array<std::string_view, 7> kWeekdays{"sunday", "monday", "tuesday", "wednesday",
                                                     "thursday", "friday", "saturday"};
@@ -104,103 +107,192 @@ int NameIndex(const std::array<std::string_view, N>& names, std::string_view wor
   return -1;
 }
 
-struct HttpParts {
-  std::optional<int> weekday, day, month, year;
-  std::optional<minutes> offset;
-  std::optional<seconds> timeOfDay;
-};
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 std::vector<std::string_view> Words(std::string_view text) {
   std::vector<std::string_view> words;
-  std::size_t start = 0;
-  for (std::size_t i = 0; i <= text.size(); ++i) {
-    const bool cut = i == text.size() || text[i] == ' ' || text[i] == '\t' || text[i] == ',';
-    if (!cut) continue;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    while (i < text.size() && IsBlank(text[i])) ++i;
+    const std::size_t start = i;
+    while (i < text.size() && !IsBlank(text[i])) ++i;
     if (i > start) words.push_back(text.substr(start, i - start));
-    start = i + 1;
   }
   return words;
 }
 
-template <class T>
-bool SetOnce(std::optional<T>& slot, T value) {
-  if (slot) return false;
-  slot = value;
+// Exactly `width` digits (or, with width 0, one or two); none otherwise.
+std::optional<int> Digits(std::string_view s, std::size_t width) {
+  const bool fits = width ? s.size() == width : (s.size() == 1 || s.size() == 2);
+  if (!fits || !AllDigits(s)) return std::nullopt;
+  return Number(s);
+}
+
+// What a parse found; the date must be whole, the rest is optional.
+struct DateParts {
+  int year = 0, month = 0, day = 0;
+  seconds timeOfDay{0};
+  minutes offset{0};
+  std::optional<int> weekday;
+};
+
+// "hh:mm" or "hh:mm:ss", two digits each.
+bool ReadTime(std::string_view w, DateParts& p) {
+  if (w.size() != 5 && w.size() != 8) return false;
+  if (w[2] != ':' || (w.size() == 8 && w[5] != ':')) return false;
+  const auto h = Digits(w.substr(0, 2), 2), m = Digits(w.substr(3, 2), 2);
+  const auto sec = w.size() == 8 ? Digits(w.substr(6, 2), 2) : std::optional<int>(0);
+  if (!h || !m || !sec || *h > 23 || *m > 59 || *sec > 59) return false;
+  p.timeOfDay = hours{*h} + minutes{*m} + seconds{*sec};
   return true;
 }
 
-// "HH:mm" or "HH:mm:ss", two digits each.
-bool ReadTime(std::string_view w, HttpParts& p) {
-  if (w.size() != 5 && w.size() != 8) return false;
-  Fields f;
-  std::size_t at = 0;
-  for (int part = 0; at < w.size(); ++part) {
-    if (part > 0 && w[at++] != ':') return false;
-    std::string_view digits = w.substr(at, 2);
-    if (!AllDigits(digits) || digits.size() != 2) return false;
-    (part == 0 ? f.hour : part == 1 ? f.minute : f.second) = Number(digits);
-    at += 2;
+// "+0330", "-05:00" (the colon optional unless colonRequired).
+bool ReadOffset(std::string_view w, DateParts& p, bool colonRequired) {
+  if (w.size() < 2 || (w[0] != '+' && w[0] != '-')) return false;
+  std::string_view rest = w.substr(1);
+  std::optional<int> h, m;
+  if (rest.size() == 5 && rest[2] == ':') {
+    h = Digits(rest.substr(0, 2), 2);
+    m = Digits(rest.substr(3, 2), 2);
+  } else if (rest.size() == 4 && !colonRequired) {
+    h = Digits(rest.substr(0, 2), 2);
+    m = Digits(rest.substr(2, 2), 2);
   }
-  if (f.hour > 23 || f.minute > 59 || f.second > 59) return false;
-  return SetOnce(p.timeOfDay, seconds{hours{f.hour} + minutes{f.minute} + seconds{f.second}});
+  if (!h || !m || *h > 14 || *m > 59) return false;
+  const minutes offset = hours{*h} + minutes{*m};
+  p.offset = w[0] == '-' ? -offset : offset;
+  return true;
 }
 
-// "+0330", "-05:00".
-bool ReadOffset(std::string_view w, HttpParts& p) {
-  std::string digits(w.substr(1));
-  if (digits.size() == 5 && digits[2] == ':') digits.erase(2, 1);
-  if (digits.size() != 4 || !AllDigits(digits)) return false;
-  const int h = Number(std::string_view(digits).substr(0, 2)), m = Number(std::string_view(digits).substr(2));
-  if (h > 14 || m > 59) return false;
-  const minutes offset = hours{h} + minutes{m};
-  return SetOnce(p.offset, w[0] == '-' ? -offset : offset);
-}
-
-bool ReadYear(std::string_view w, HttpParts& p) {
-  if (!AllDigits(w) || (w.size() != 2 && w.size() != 4)) return false;
-  int y = Number(w);
-  if (w.size() == 2) y += y < 50 ? 2000 : 1900;
-  return SetOnce(p.year, y);
-}
-
-bool ReadDay(std::string_view w, HttpParts& p) {
-  return AllDigits(w) && w.size() <= 2 && SetOnce(p.day, Number(w));
-}
-
-bool ReadMonth(std::string_view w, HttpParts& p) {
-  const int m = NameIndex(kMonths, w);
-  return m >= 0 && SetOnce(p.month, m + 1);
-}
-
-// "22-Dec-26", the obsolete form's date.
-bool ReadDashedDate(std::string_view w, HttpParts& p) {
-  const std::size_t a = w.find('-'), b = w.find('-', a + 1);
-  if (b == std::string_view::npos || w.find('-', b + 1) != std::string_view::npos) return false;
-  return ReadDay(w.substr(0, a), p) && ReadMonth(w.substr(a + 1, b - a - 1), p) && ReadYear(w.substr(b + 1), p);
-}
-
-bool ReadName(std::string_view w, HttpParts& p) {
+// GMT, UTC, UT, Z or an offset.
+bool ReadZone(std::string_view w, DateParts& p) {
   const std::string lower = Lower(w);
-  if (lower == "gmt" || lower == "utc" || lower == "ut" || lower == "z") return SetOnce(p.offset, minutes{0});
-  if (const int d = NameIndex(kWeekdays, w); d >= 0) return SetOnce(p.weekday, d);
-  return ReadMonth(w, p);
+  if (lower == "gmt" || lower == "utc" || lower == "ut" || lower == "z") {
+    p.offset = minutes{0};
+    return true;
+  }
+  return ReadOffset(w, p, false);
 }
 
-bool ReadWord(std::string_view w, HttpParts& p) {
-  if (w.size() > 1 && (w[0] == '+' || w[0] == '-')) return ReadOffset(w, p);
-  if (w.find(':') != std::string_view::npos) return ReadTime(w, p);
-  if (w.find('-') != std::string_view::npos) return ReadDashedDate(w, p);
-  if (AllDigits(w)) return w.size() == 4 ? ReadYear(w, p) : ReadDay(w, p);
-  return ReadName(w, p);
+bool ReadMonthName(std::string_view w, DateParts& p) {
+  const int m = NameIndex(kMonths, w);
+  if (m < 0) return false;
+  p.month = m + 1;
+  return true;
 }
 
-std::optional<UtcTime> Assemble(const HttpParts& p) {
-  if (!p.day || !p.month || !p.year || !p.timeOfDay) return std::nullopt;
-  const year_month_day ymd{year{*p.year}, month{unsigned(*p.month)}, day{unsigned(*p.day)}};
+bool ReadYear4(std::string_view w, DateParts& p) {
+  const auto y = Digits(w, 4);
+  if (!y) return false;
+  p.year = *y;
+  return true;
+}
+
+// The optional end of a named form: nothing, a time, or a time and a zone.
+bool ReadTimeAndZone(const std::vector<std::string_view>& w, std::size_t at, DateParts& p) {
+  if (at == w.size()) return true;
+  if (!ReadTime(w[at], p)) return false;
+  if (at + 1 == w.size()) return true;
+  return at + 2 == w.size() && ReadZone(w[at + 1], p);
+}
+
+// "22 Dec 2026 [20:29[:00] [GMT]]".
+bool ReadDayMonthYear(const std::vector<std::string_view>& w, std::size_t at, DateParts& p) {
+  if (w.size() < at + 3) return false;
+  const auto d = Digits(w[at], 0);
+  if (!d || !ReadMonthName(w[at + 1], p) || !ReadYear4(w[at + 2], p)) return false;
+  p.day = *d;
+  return ReadTimeAndZone(w, at + 3, p);
+}
+
+// "22-Dec-26 [20:29[:00] [GMT]]": two-digit years 00-49 are 2000-2049, 50-99 1950-1999.
+bool ReadDashed(const std::vector<std::string_view>& w, std::size_t at, DateParts& p) {
+  const std::string_view date = w[at];
+  const std::size_t a = date.find('-'), b = date.find('-', a + 1);
+  if (b == std::string_view::npos || date.find('-', b + 1) != std::string_view::npos) return false;
+  const auto d = Digits(date.substr(0, a), 0);
+  const std::string_view year = date.substr(b + 1);
+  if (!d || !ReadMonthName(date.substr(a + 1, b - a - 1), p)) return false;
+  if (const auto y2 = Digits(year, 2)) {
+    p.year = *y2 + (*y2 < 50 ? 2000 : 1900);
+  } else if (!ReadYear4(year, p)) {
+    return false;
+  }
+  p.day = *d;
+  return ReadTimeAndZone(w, at + 1, p);
+}
+
+// "Dec 22 20:29:00 2026" (asctime; a single-digit day may be padded by a space).
+bool ReadAsctime(const std::vector<std::string_view>& w, std::size_t at, DateParts& p) {
+  if (w.size() != at + 4) return false;
+  const auto d = Digits(w[at + 1], 0);
+  if (!ReadMonthName(w[at], p) || !d || !ReadTime(w[at + 2], p) || !ReadYear4(w[at + 3], p)) return false;
+  p.day = *d;
+  return true;
+}
+
+// The forms that name the month: "[Tue[,]] 22 Dec 2026 ...", "[Tuesday[,]] 22-Dec-26 ...",
+// "[Tue] Dec 22 20:29:00 2026".
+bool ReadNamedForm(std::string_view text, DateParts& p) {
+  const std::vector<std::string_view> w = Words(text);
+  if (w.empty()) return false;
+  std::size_t at = 0;
+  std::string_view first = w[0];
+  if (!first.empty() && first.back() == ',') first.remove_suffix(1);
+  if (const int d = NameIndex(kWeekdays, first); d >= 0) {
+    p.weekday = d;
+    at = 1;
+  } else if (first.size() != w[0].size()) {
+    return false;  // a comma after anything but the weekday
+  }
+  if (at == w.size()) return false;
+  if (NameIndex(kMonths, w[at]) >= 0) return ReadAsctime(w, at, p);
+  if (w[at].find('-') != std::string_view::npos) return ReadDashed(w, at, p);
+  return ReadDayMonthYear(w, at, p);
+}
+
+// "2026-12-22[(T| )20:29[:00]][Z|+03:30]".
+bool ReadIsoForm(std::string_view text, DateParts& p) {
+  if (text.size() < 10 || text[4] != '-' || text[7] != '-') return false;
+  const auto y = Digits(text.substr(0, 4), 4), m = Digits(text.substr(5, 2), 2), d = Digits(text.substr(8, 2), 2);
+  if (!y || !m || !d) return false;
+  p.year = *y, p.month = *m, p.day = *d;
+  std::string_view rest = text.substr(10);
+  if (!rest.empty() && (rest[0] == 'T' || rest[0] == ' ')) {
+    const std::size_t timeLength = rest.size() >= 9 && rest[6] == ':' ? 8 : 5;
+    if (rest.size() < 1 + timeLength || !ReadTime(rest.substr(1, timeLength), p)) return false;
+    rest = rest.substr(1 + timeLength);
+  }
+  if (rest.empty()) return true;
+  if (rest == "Z") return true;
+  return ReadOffset(rest, p, true);
+}
+
+// "12/22/2026[ 20:29[:00]]".
+bool ReadUsForm(std::string_view text, DateParts& p) {
+  if (text.size() < 10 || text[2] != '/' || text[5] != '/') return false;
+  const auto m = Digits(text.substr(0, 2), 2), d = Digits(text.substr(3, 2), 2), y = Digits(text.substr(6, 4), 4);
+  if (!y || !m || !d) return false;
+  p.year = *y, p.month = *m, p.day = *d;
+  const std::string_view rest = text.substr(10);
+  if (rest.empty()) return true;
+  return rest[0] == ' ' && ReadTime(rest.substr(1), p);
+}
+
+std::optional<UtcTime> Instant(const DateParts& p) {
+  if (p.year < 1 || p.year > 9999) return std::nullopt;
+  const year_month_day ymd{year{p.year}, month{unsigned(p.month)}, day{unsigned(p.day)}};
   if (!ymd.ok()) return std::nullopt;
   const sys_days date{ymd};
   if (p.weekday && weekday{date}.c_encoding() != unsigned(*p.weekday)) return std::nullopt;
-  return UtcTime{date} + *p.timeOfDay - p.offset.value_or(minutes{0});
+  return UtcTime{date} + p.timeOfDay - p.offset;
+}
+
+std::string_view TrimBlanks(std::string_view s) {
+  while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
+  while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+  return s;
 }
 
 }  // namespace
@@ -237,12 +329,16 @@ std::optional<LocalTime> DateText::ParseExact(std::string_view text, std::string
 }
 
 std::optional<UtcTime> DateText::ParseHttpDate(std::string_view text) {
-  HttpParts parts;
-  const auto words = Words(text);
-  if (words.empty()) return std::nullopt;
-  for (std::string_view w : words)
-    if (!ReadWord(w, parts)) return std::nullopt;
-  return Assemble(parts);
+  if (text.size() > kLongestDate) return std::nullopt;
+  text = TrimBlanks(text);
+  if (text.empty()) return std::nullopt;
+  DateParts parts;
+  const bool digitFirst = text[0] >= '0' && text[0] <= '9';
+  bool read = false;
+  if (digitFirst && text.size() > 4 && text[4] == '-') read = ReadIsoForm(text, parts);
+  else if (digitFirst && text.size() > 2 && text[2] == '/') read = ReadUsForm(text, parts);
+  else read = ReadNamedForm(text, parts);
+  return read ? Instant(parts) : std::nullopt;
 }
 
 LocalTime DateText::AtOffset(UtcTime t, std::chrono::minutes offset) {

@@ -28,14 +28,20 @@ class DateText {
   // 30 February, hour 24), and for an empty pattern.
   static std::optional<LocalTime> ParseExact(std::string_view text, std::string_view pattern);
 
-  // An HTTP Date header, as an instant. Reads the preferred form
-  // "Tue, 22 Dec 2026 20:29:00 GMT" and the two obsolete ones every HTTP client must
-  // accept ("Tuesday, 22-Dec-26 20:29:00 GMT", "Tue Dec 22 20:29:00 2026"). Names of
-  // days and months are English, in any case, short or full. The zone may be GMT, UTC,
-  // UT, Z or an offset (+0330, -05:00); a value that names no zone is taken as UTC.
-  // A weekday, when given, must be that of the date. Two-digit years 00-49 are
-  // 2000-2049, 50-99 are 1950-1999. None for anything else (missing parts, unknown
-  // words, out-of-range fields, a wrong weekday).
+  // A server's date (an HTTP Date header), as an instant: the one reader every HTTP
+  // client uses. Takes exactly these forms, with blanks around them:
+  //   "Tue, 22 Dec 2026 20:29:00 GMT"     the preferred form; the weekday is optional, the
+  //                                        seconds too, and the time with its zone
+  //   "Tuesday, 22-Dec-26 20:29:00 GMT"   the obsolete form (two-digit years 00-49 are
+  //                                        2000-2049, 50-99 are 1950-1999)
+  //   "Tue Dec 22 20:29:00 2026"          asctime's form
+  //   "2026-12-22[(T| )20:29[:00]][Z|+03:30]"  and  "12/22/2026[ 20:29[:00]]"
+  // Names of days and months are English, in any case, short or full. The zone may be
+  // GMT, UTC, UT, Z or an offset (+0330, -05:00; the numeric form takes Z or +03:30 only);
+  // a value that names no zone is UTC, a date without a time is its midnight. A weekday,
+  // when given, must be that of the date; years are 1 to 9999. None for anything else:
+  // missing parts, unknown words, anything after the form, out-of-range fields, a wrong
+  // weekday, a text over 128 characters.
   static std::optional<UtcTime> ParseHttpDate(std::string_view text);
 
   // The wall-clock reading of instant t in the zone offset ahead of UTC (210 minutes

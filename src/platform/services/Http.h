@@ -36,10 +36,9 @@ class Http {
   virtual ~Http() = default;
   virtual void head(const Request& request, Ref<Component> caller, Completion done) = 0;
 
-  // A Date header's value as an instant; none when it names no date. The desktop client
-  // reads it with its HTTP library's own date reader (which takes more of the forms
-  // servers send); every other client with DateText::ParseHttpDate.
-  virtual std::optional<UtcTime> parseDate(std::string_view value) const { return DateText::ParseHttpDate(value); }
+  // A Date header's value as an instant; none when it names no date. Every client reads
+  // it with DateText::ParseHttpDate, so the desktop and the runner take the same dates.
+  std::optional<UtcTime> parseDate(std::string_view value) const { return DateText::ParseHttpDate(value); }
 };
 
 }  // namespace platform

@@ -64,4 +64,12 @@ TEST_F(HeadlessRunnerScreenshotTest, AFileThatCannotBeWrittenStopsTheRunNamingTh
   EXPECT_EQ(out.str(), "");
 }
 
+TEST_F(HeadlessRunnerScreenshotTest, AFileThatCannotBeWrittenWholeStopsTheRunNamingTheLine) {
+  // /dev/full opens like any file and fails every write: a full disk.
+  ASSERT_TRUE(std::filesystem::exists("/dev/full"));
+  EXPECT_EQ(run("frames 1\n\nscreenshot /dev/full\ndump\n"), 2);
+  EXPECT_NE(err.str().find("line 3: cannot write /dev/full: No space left on device"), std::string::npos) << err.str();
+  EXPECT_EQ(out.str(), "");
+}
+
 }  // namespace kalameh::test

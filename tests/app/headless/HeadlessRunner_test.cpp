@@ -111,6 +111,17 @@ TEST_F(HeadlessRunnerTest, RuntimeErrorsExitWithTwoAndNameTheLine) {
   }
 }
 
+TEST_F(HeadlessRunnerTest, AScriptThatCannotBeReadStopsTheRunNamingIt) {
+  const TempFolder scripts("script-folder");
+  const std::filesystem::path& folder = scripts.path();
+  for (const std::filesystem::path& script : {folder, folder / "missing.txt"}) {
+    ProcessResult r = RunWithScript(FixtureRunner(), {"--headless", "--script", script.string()}, "dump\n");
+    EXPECT_EQ(r.exitCode, 2) << script;
+    EXPECT_NE(r.err.find("cannot read the script " + script.string()), std::string::npos) << r.err;
+    EXPECT_EQ(r.out, "") << script;
+  }
+}
+
 TEST_F(HeadlessRunnerTest, TheSameSeedGivesTheSameDraws) {
   auto text = [&](const char* seed) {
     auto d = dumps("call Counter.Roll\ncall Counter.Roll\ndump\n", {"--seed", seed});

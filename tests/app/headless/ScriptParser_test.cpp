@@ -58,6 +58,9 @@ TEST(ScriptParser, RejectsAMalformedLineNamingItsNumberAndKeepsNoCommands) {
       {"frames three", "not a whole number"},
       {"frames -1", "at least 0"},
       {"wait soon", "seconds"},
+      {"wait 86400.5", "at most 86400"},
+      {"wait 1e9", "at most 86400"},
+      {"frames 5184001", "at most 5184000"},
       {"call gamemaneger", "TYPE.OPERATION"},
       {"call gamemaneger.GetHelp x", "not a whole number"},
       {"pref level float 1", "int or string"},
@@ -75,6 +78,13 @@ TEST(ScriptParser, RejectsAMalformedLineNamingItsNumberAndKeepsNoCommands) {
     EXPECT_NE(r.error.find(c.why), std::string::npos) << c.line << " -> " << r.error;
     EXPECT_TRUE(r.commands.empty());
   }
+}
+
+TEST(ScriptParser, AWaitOfADayAndItsFramesAreTheLongestTaken) {
+  ParseResult r = ParseScript("wait 86400\nframes 5184000\n");
+  ASSERT_TRUE(r.ok()) << r.error;
+  EXPECT_EQ(r.commands[0].seconds, 86400);
+  EXPECT_EQ(r.commands[1].number, 5184000);
 }
 
 }  // namespace kalameh::headless

@@ -225,5 +225,16 @@ TEST_F(CurlHttpTest, DatesAreReadInEveryHttpFormAndInCommonOnes) {
     EXPECT_EQ(http.parseDate(text), std::nullopt) << text;
 }
 
+TEST_F(CurlHttpTest, DatesAreReadByTheSameRulesAsTheRunners) {
+  CurlHttp http(engine, log);
+  const auto expected = platform::UtcTime{std::chrono::sys_days{2026y / 12 / 22} + 20h + 29min};
+  EXPECT_EQ(http.parseDate("2026-12-22T23:59:00+03:30"), expected);
+  EXPECT_EQ(http.parseDate("12/22/2026 20:29"), expected);
+  const std::string drowned = "Tue, 22 Dec 2026 20:29:00 GMT" + std::string(90000, '7');
+  for (const std::string& text : {std::string("Sun, 06 Nov 99999 08:49:37 GMT"),
+                                  std::string("Wed, 22 Dec 2026 20:29:00 GMT"), drowned})
+    EXPECT_EQ(http.parseDate(text), std::nullopt) << text.substr(0, 40);
+}
+
 }  // namespace
 }  // namespace kalameh::test

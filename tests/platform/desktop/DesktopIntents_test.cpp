@@ -3,7 +3,9 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -140,6 +142,27 @@ TEST_F(DesktopIntentsTest, TheFrameDoesNotWaitForTheHandler) {
   const auto start = steady_clock::now();
   EXPECT_TRUE(intents.startView("kalamehslow://x", ""));
   EXPECT_LT(steady_clock::now() - start, seconds(2));
+}
+
+TEST_F(DesktopIntentsTest, TheHandlerGetsNoneOfTheGamesOpenFiles) {
+  // Descriptors a library opened without close-on-exec, one low and one high.
+  const int opened = open("/dev/null", O_RDONLY);
+  const int low = fcntl(opened, F_DUPFD, 50);
+  const int high = dup2(low, 200);
+  close(opened);
+  ASSERT_GE(low, 50);
+  ASSERT_EQ(high, 200);
+  ASSERT_EQ(fcntl(low, F_GETFD) & FD_CLOEXEC, 0);
+  WriteExecutable(home / "store app",
+                  "#!/bin/sh\nfor fd in " + std::to_string(low) + " 200 0 1 2; do\n"
+                  "  if [ -e /proc/$$/fd/$fd ]; then printf '%s open\\0' $fd; else printf '%s closed\\0' $fd; fi\n"
+                  "done > \"$0.args.tmp\"\nmv \"$0.args.tmp\" \"$0.args\"\n");
+  EXPECT_TRUE(intents.startView("kalamehstore://details?id=ir.example.kalameh", ""));
+  const auto seen = ArgumentsReceived();
+  close(low);
+  close(high);
+  ASSERT_TRUE(seen.has_value()) << "the handler never ran";
+  EXPECT_THAT(*seen, ElementsAre(std::to_string(low) + " closed", "200 closed", "0 open", "1 open", "2 open"));
 }
 
 TEST(DesktopIntentsSchemeTest, TheSchemeIsReadByTheUriGrammarAndLowerCased) {

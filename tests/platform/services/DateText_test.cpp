@@ -85,6 +85,25 @@ TEST(DateTextTest, ReadsHttpDatesInEveryFormAndZone) {
       {"  Tue, 22 Dec 2026 20:29:00 GMT  ", t},
       {"Thu, 01 Jan 1970 00:00:00 GMT", UtcTime{}},
       {"Sunday, 06-Nov-94 08:49:37 GMT", Utc(1994, 11, 6, 8, 49, 37)},
+      {"Sun, 06 Nov 1994 08:49:37 GMT", Utc(1994, 11, 6, 8, 49, 37)},
+      {"Sun Nov  6 08:49:37 1994", Utc(1994, 11, 6, 8, 49, 37)},
+      // Numeric forms; a value naming no zone is UTC.
+      {"2026-12-22T20:29:00Z", t},
+      {"2026-12-22T20:29:00", t},
+      {"2026-12-22 20:29", t},
+      {"2026-12-22T23:59:00+03:30", t},
+      {"2026-12-22T15:29-05:00", t},
+      {"12/22/2026 20:29:00", t},
+      {"12/22/2026 20:29", t},
+      // A date alone is its midnight.
+      {"2026-12-22", Utc(2026, 12, 22)},
+      {"12/22/2026", Utc(2026, 12, 22)},
+      {"22 Dec 2026", Utc(2026, 12, 22)},
+      {"Tue, 22 Dec 2026", Utc(2026, 12, 22)},
+      // The first and last years there are.
+      {"0001-01-01", Utc(1, 1, 1)},
+      {"Mon, 01 Jan 0001 00:00:00 GMT", Utc(1, 1, 1)},
+      {"Fri, 31 Dec 9999 23:59:59 GMT", Utc(9999, 12, 31, 23, 59, 59)},
   };
   for (const Case& c : cases) EXPECT_EQ(DateText::ParseHttpDate(c.header), c.instant) << c.header;
 }
@@ -107,8 +126,39 @@ TEST(DateTextTest, RejectsMalformedHttpDates) {
       "Tue, 22 Dec 99999999999999999999 20:29:00 GMT",
       "Tue, 22 Dec 2026 2:29:00 GMT",
       "Thu, 29 Feb 2026 20:29:00 GMT",
+      // Years outside 1 to 9999.
+      "Sun, 06 Nov 99999 08:49:37 GMT",
+      "Sat, 01 Jan 0000 00:00:00 GMT",
+      "0000-01-01",
+      "10000-01-01",
+      // A weekday that is not the date's, in every form that carries one.
+      "Mon, 22 Dec 2026",
+      "Monday, 22-Dec-26 20:29:00 GMT",
+      "Wed Dec 22 20:29:00 2026",
+      // Anything else around or inside a form.
+      "Tue, 22 Dec 2026 20:29:00 GMT 2026",
+      "Tue, 22 Dec 2026 20:29:00 GMT1",
+      "Tue 22, Dec 2026 20:29:00 GMT",
+      "Tue, Dec 22 20:29:00 2026 GMT",
+      "2026 Dec 22 20:29:00",
+      "GMT 20:29:00 22 Dec 2026",
+      "2026-12-22T20:29:00 Z",
+      "2026-12-22T20:29:00+0330",
+      "2026-12-22T20:29:00.5Z",
+      "2026-12-22T",
+      "2026-12-22X",
+      "2026-12-2",
+      "2026/12/22",
+      "22/12/2026",
+      "12/22/26",
+      "1/2/2026",
+      "12/22/2026T20:29",
+      "12/22/2026 20:29Z",
   };
   for (const char* header : malformed) EXPECT_EQ(DateText::ParseHttpDate(header), std::nullopt) << header;
+  // A good date drowned in what follows it.
+  EXPECT_EQ(DateText::ParseHttpDate("Tue, 22 Dec 2026 20:29:00 GMT " + std::string(90000, '7')), std::nullopt);
+  EXPECT_EQ(DateText::ParseHttpDate("2026-12-22" + std::string(90000, '7')), std::nullopt);
 }
 
 TEST(DateTextTest, TheDateAtAnOffsetTurnsAtItsOwnMidnight) {
