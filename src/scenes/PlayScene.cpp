@@ -86,6 +86,7 @@ void PlayScene::Build(platform::Engine& engine, int category) {
   PlayPanels::MilestonePanel(kit, canvas, *top.freeCoins->GetComponent<VideoAd>());
   Services(engine);
   SceneCommon::Music(kit);
+  SceneCommon::StoreNote(kit);
 }
 
 }  // namespace kalameh

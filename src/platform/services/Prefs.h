@@ -15,6 +15,17 @@
 
 namespace platform {
 
+// What the player should be told about the store this run, if anything.
+enum class PrefsTrouble {
+  None,
+  // The store found at start-up could not be used; a fresh one took its place.
+  Replaced,
+  // The store can be read but not written: this run's progress will not be kept.
+  ReadOnly,
+  // A save could not be written (a full disk, say); it is tried again at the next save.
+  SaveFailing,
+};
+
 class Prefs {
  public:
   using Value = std::variant<std::int32_t, std::string>;
@@ -44,6 +55,10 @@ class Prefs {
   // place (an unreadable file, say); none when the store is the one that was there.
   // Whoever opens the store reports this once; the game itself never asks.
   virtual std::optional<std::string> ReplacedBecause() const = 0;
+
+  // The store's trouble as it stands now (a read-only store or a failing save outranks a
+  // replacement). Read it on the main thread, as often as every frame.
+  virtual PrefsTrouble Trouble() const { return ReplacedBecause() ? PrefsTrouble::Replaced : PrefsTrouble::None; }
 };
 
 }  // namespace platform
