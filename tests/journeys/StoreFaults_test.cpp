@@ -10,6 +10,8 @@
 // be paid for: a win with its progress, a claim with its marker, in the same save.
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -142,6 +144,7 @@ class StoreFaultsTest : public ::testing::Test {
   // and the run's dump.
   SaveLog Play(nlohmann::json& lastDump) {
     SaveLog saves;
+    FaultyVfs::plan().writes = 0;
     {
       platform::HeadlessLog log;
       platform::SqlitePrefs prepared(store(), log);
@@ -306,6 +309,45 @@ TEST_F(StoreFaultsTest, WritesThatFailInASessionAreWrittenLaterAndNeverLeaveAHal
     if (HasFailure()) return;
   }
   EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::minutes(4));
+}
+
+// The snapshots stand for kills: a process really killed at a write leaves exactly
+// what the snapshot of that write holds.
+TEST_F(StoreFaultsTest, AProcessKilledAtAWriteLeavesWhatItsSnapshotHolds) {
+  PrepareThePlayer();
+  TempFolder snapshots;
+  FaultyVfs::plan().snapshotsOf = store();
+  FaultyVfs::plan().snapshots = snapshots.path();
+  nlohmann::json dump;
+  const SaveLog log = Play(dump);
+  ASSERT_FALSE(HasFailure());
+  std::vector<long> moments;
+  for (const auto& entry : std::filesystem::directory_iterator(snapshots.path()))
+    moments.push_back(std::stol(entry.path().filename().string()));
+  std::sort(moments.begin(), moments.end());
+  ASSERT_GT(moments.size(), 10u);
+  constexpr int kKills = 5;
+  for (int i = 1; i <= kKills; ++i) {
+    const long k = moments[moments.size() * static_cast<std::size_t>(i) / (kKills + 1)];
+    SCOPED_TRACE("a kill at write " + std::to_string(k));
+    FaultyVfs::plan().Reset();
+    data = std::make_unique<TempFolder>();
+    PrepareThePlayer();
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      FaultyVfs::plan().killAt = k;
+      nlohmann::json ignored;
+      Play(ignored);
+      _exit(0);  // the kill never came
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == FaultyVfs::kKilled) << "the session ended otherwise";
+    std::string trouble, snapshotTrouble;
+    EXPECT_EQ(Open(data->path(), trouble), Open(snapshots.path() / std::to_string(k), snapshotTrouble));
+    EXPECT_EQ(trouble, "");
+  }
 }
 
 }  // namespace
