@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <system_error>
 #include <utility>
 
 namespace platform {
@@ -164,8 +165,11 @@ SqliteStore::Loaded LoadRows(sqlite3* db) {
 // is percent-encoded, so no file name can add a parameter of its own.
 std::string FileUri(const std::filesystem::path& path, const char* query) {
   static constexpr char kHex[] = "0123456789ABCDEF";
+  std::error_code error;
+  std::filesystem::path full = std::filesystem::absolute(path, error);
+  if (error) full = path;
   std::string uri = "file:";
-  for (unsigned char c : std::filesystem::absolute(path).string()) {
+  for (unsigned char c : full.string()) {
     const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '/' ||
                        c == '-' || c == '_' || c == '.' || c == '~';
     if (plain) uri += static_cast<char>(c);

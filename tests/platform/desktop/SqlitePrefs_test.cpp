@@ -520,6 +520,18 @@ TEST_F(SqlitePrefsTest, AReadOnlyStoreIsReadAndLeftAlone) {
   }
 }
 
+// The read-only way in names the file in a URI: a folder name that looks like URI syntax
+// must still name that folder, and add no parameter of its own.
+TEST_F(SqlitePrefsTest, AReadOnlyStoreInAFolderWithURIPunctuationIsReadThere) {
+  const auto f = SqlitePrefs::FileIn(folder / "saves ?mode=rwc&immutable=0#%41 here");
+  SavePlayer(f, log);
+  log.take();
+  FaultyVfs::plan().readOnlyFolder = true;
+  SqlitePrefs prefs(f, log);
+  EXPECT_EQ(prefs.GetInt("myEmtiyaz"), 135);
+  EXPECT_EQ(prefs.Trouble(), PrefsTrouble::ReadOnly);
+}
+
 // A run that could not read the file starts from defaults: letting it write, even once
 // the file is within reach again, would put 20 coins over the player's real balance.
 TEST_F(SqlitePrefsTest, AFileThatCannotBeReadIsNeverWrittenOver) {
