@@ -108,6 +108,7 @@ void LevelScene::Build(platform::Engine& engine, int category) {
   SceneCommon::CoinCounter(kit, canvas, {-380, 850});
   Controls(kit, canvas, sweep);
   SceneCommon::Music(kit);
+  SceneCommon::StoreNote(kit);
 }
 
 }  // namespace kalameh

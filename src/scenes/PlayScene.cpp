@@ -94,6 +94,7 @@ void PlayScene::Build(platform::Engine& engine, int category) {
   PlayPanels::MilestonePanel(kit, canvas, *top.freeCoins->GetComponent<VideoAd>());
   Services(engine, {top.back, &menu});
   SceneCommon::Music(kit);
+  SceneCommon::StoreNote(kit);
 }
 
 }  // namespace kalameh

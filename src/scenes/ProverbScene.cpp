@@ -87,6 +87,7 @@ void ProverbScene::Build(platform::Engine& engine) {
   PlayPanels::MilestonePanel(kit, canvas, *top.freeCoins->GetComponent<VideoAd>());
   Services(engine);
   SceneCommon::Music(kit);
+  SceneCommon::StoreNote(kit);
 }
 
 }  // namespace kalameh

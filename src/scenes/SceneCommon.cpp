@@ -4,6 +4,8 @@
 #include "menu/MusicBackgrund.h"
 #include "platform/ui/AudioSource.h"
 #include "scenes/Palette.h"
+#include "platform/ui/Canvas.h"
+#include "state/StoreNotice.h"
 #include "state/emtiyazmanager.h"
 
 namespace kalameh {
@@ -27,6 +29,19 @@ void SceneCommon::Music(SceneKit& kit) {
   player.setLoop(true);
   player.setPlayOnStart(true);
   music.AddComponent<MusicBackgrund>();
+}
+
+void SceneCommon::StoreNote(SceneKit& kit) {
+  constexpr int kAboveEverything = 1000;
+  platform::GameObject& layer = kit.Canvas("StoreNotice", kAboveEverything);
+  // Presses go through the note to the game beneath it.
+  layer.GetComponent<platform::Canvas>()->setPointerReceiver(false);
+  platform::GameObject& note = kit.Box("Note", layer, {0, 700}, {960, 150}, Palette::kPanelLight);
+  platform::RtlText& text = kit.Caption("Text", note, {0, 0}, {900, 130}, "", Palette::kSmall, Palette::kTextDark);
+  auto& notice = layer.AddComponent<StoreNotice>();
+  notice.note = &note;
+  notice.text = &text;
+  note.SetActive(false);
 }
 
 void SceneCommon::Bouncy(platform::Button& button) { button.gameObject().AddComponent<ButtonAnimation>(); }

@@ -16,6 +16,9 @@ class SceneCommon {
   // The one music object of the run: a looping track that survives scene loads; a
   // second one made by a later scene removes itself.
   static void Music(SceneKit& kit);
+  // The note that tells the player when their saved game is not kept as it should be:
+  // a strip near the top of the screen, drawn above everything and taking no presses.
+  static void StoreNote(SceneKit& kit);
   // A button bounces when pressed.
   static void Bouncy(platform::Button& button);
 };

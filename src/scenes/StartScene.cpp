@@ -210,6 +210,7 @@ void StartScene::Build(platform::Engine& engine) {
   Offers(m, coinTarget);
   Settings(m);
   SceneCommon::Music(kit);
+  SceneCommon::StoreNote(kit);
 }
 
 }  // namespace kalameh

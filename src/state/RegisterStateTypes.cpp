@@ -2,6 +2,7 @@
 
 #include "platform/object/ClassValues.h"
 #include "platform/object/TypeRegistry.h"
+#include "state/StoreNotice.h"
 #include "state/emtiyazmanager.h"
 
 namespace kalameh {
@@ -10,10 +11,15 @@ void RegisterStateTypes() {
   platform::TypeRegistry::instance()
       .add<emtiyazmanager>("emtiyazmanager")
       .ref(&emtiyazmanager::emtiyaz_text);
+  platform::TypeRegistry::instance()
+      .add<StoreNotice>("StoreNotice")
+      .ref(&StoreNotice::note)
+      .ref(&StoreNotice::text);
   platform::ClassValues& values = platform::ClassValues::instance();
   values.add("emtiyazmanager.emtiyaz", [] { return emtiyazmanager::emtiyaz; });
   values.add("emtiyazmanager.chakoshTedad", [] { return emtiyazmanager::chakoshTedad; });
   values.addReset("emtiyazmanager", &emtiyazmanager::ResetClassValues);
+  values.addReset("StoreNotice", &StoreNotice::ResetClassValues);
 }
 
 }  // namespace kalameh

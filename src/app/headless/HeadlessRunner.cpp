@@ -58,7 +58,9 @@ bool HeadlessRunner::configure(const RunnerOptions& options) {
   }
   if (options.dataDir) {
     auto& bundle = services_.bundle();
-    bundle.prefs = std::make_unique<platform::SqlitePrefs>(platform::SqlitePrefs::FileIn(*options.dataDir), *bundle.log);
+    bundle.prefs.reset();
+    storeLog_ = std::make_unique<EchoedLog>(*bundle.log, err_);
+    bundle.prefs = std::make_unique<platform::SqlitePrefs>(platform::SqlitePrefs::FileIn(*options.dataDir), *storeLog_);
   }
   if (options.timeServerUrl) {
     auto& bundle = services_.bundle();
@@ -84,8 +86,10 @@ int HeadlessRunner::run(const std::vector<ScriptCommand>& commands) {
       status = 2;
       break;
     }
-  // Like the game on a normal exit, the run ends by saving what the game left unsaved.
+  // Like the game on a normal exit, the run ends by saving what the game left unsaved,
+  // on disk by the time the run returns.
   engine_.services().prefs->Save();
+  if (auto* store = dynamic_cast<platform::SqlitePrefs*>(engine_.services().prefs.get())) store->WaitUntilSaved();
   return status;
 }
 

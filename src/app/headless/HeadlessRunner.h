@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/headless/EchoedLog.h"
 #include "app/headless/RunnerOptions.h"
 #include "app/headless/ScriptCommand.h"
 #include "platform/headless/HeadlessServices.h"
@@ -60,6 +61,8 @@ class HeadlessRunner {
 
   std::ostream& out_;
   std::ostream& err_;
+  // The SQLite store's log; it outlives the services, whose store logs as it closes.
+  std::unique_ptr<EchoedLog> storeLog_;
   platform::Engine engine_;
   platform::HeadlessServices services_;
   bool realTimeSource_ = false;

@@ -1,10 +1,6 @@
 #include "platform/desktop/SqlitePrefs.h"
 
-#include <sqlite3.h>
-
 #include <ctime>
-#include <limits>
-#include <stdexcept>
 #include <system_error>
 #include <utility>
 
@@ -12,147 +8,14 @@ namespace platform {
 
 namespace {
 
-// Marks a database as one of our preference stores, so another program's database that
-// happens to sit under our name is moved aside instead of being written into.
-constexpr int kStoreMark = 0x50726673;  // "Prfs"
-constexpr int kSchemaVersion = 1;
-constexpr int kBusyTimeoutMs = 2000;
+using Unavailable = SqliteStore::Unavailable;
 
-using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
-
-// Failures are thrown as std::runtime_error carrying the reason; a busy file (another
-// run holds it) throws the std::system_error subtype instead, because that file is fine
-// and must not be moved aside.
-bool IsBusy(int code) {
-  int primary = code & 0xff;
-  return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
-}
-
-[[noreturn]] void Fail(sqlite3* db, int code, const std::string& doing) {
-  std::string what = doing + ": " + sqlite3_errmsg(db);
-  if (IsBusy(code)) throw std::system_error(std::make_error_code(std::errc::device_or_resource_busy), what);
-  throw std::runtime_error(what);
-}
-
-Statement Prepare(sqlite3* db, const char* sql) {
-  sqlite3_stmt* raw = nullptr;
-  int code = sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);
-  Statement statement(raw, &sqlite3_finalize);
-  if (code != SQLITE_OK) Fail(db, code, std::string("preparing \"") + sql + "\"");
-  return statement;
-}
-
-// Runs a statement that needs no parameters to its end.
-void Execute(sqlite3* db, const char* sql) {
-  Statement statement = Prepare(db, sql);
-  int code;
-  while ((code = sqlite3_step(statement.get())) == SQLITE_ROW) {
-  }
-  if (code != SQLITE_DONE) Fail(db, code, std::string("running \"") + sql + "\"");
-}
-
-// The first column of the first row of a statement that needs no parameters.
-std::string QueryText(sqlite3* db, const char* sql) {
-  Statement statement = Prepare(db, sql);
-  int code = sqlite3_step(statement.get());
-  if (code == SQLITE_DONE) return {};
-  if (code != SQLITE_ROW) Fail(db, code, std::string("running \"") + sql + "\"");
-  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 0));
-  return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement.get(), 0))) : std::string();
-}
-
-std::int64_t QueryInt(sqlite3* db, const char* sql) {
-  Statement statement = Prepare(db, sql);
-  int code = sqlite3_step(statement.get());
-  if (code != SQLITE_ROW) Fail(db, code, std::string("running \"") + sql + "\"");
-  return sqlite3_column_int64(statement.get(), 0);
-}
-
-void BindText(sqlite3* db, sqlite3_stmt* statement, int index, std::string_view text) {
-  int code = sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
-  if (code != SQLITE_OK) Fail(db, code, "binding a value");
-}
-
-void BindValue(sqlite3* db, sqlite3_stmt* statement, int index, const Prefs::Value& value) {
-  if (const auto* number = std::get_if<std::int32_t>(&value)) {
-    int code = sqlite3_bind_int(statement, index, *number);
-    if (code != SQLITE_OK) Fail(db, code, "binding a value");
-  } else {
-    BindText(db, statement, index, std::get<std::string>(value));
-  }
-}
-
-void StepToEnd(sqlite3* db, sqlite3_stmt* statement, const char* doing) {
-  int code = sqlite3_step(statement);
-  if (code != SQLITE_DONE) Fail(db, code, doing);
-  sqlite3_reset(statement);
-  sqlite3_clear_bindings(statement);
-}
-
-std::string ColumnText(sqlite3_stmt* statement, int column) {
-  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-  return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column))) : std::string();
-}
-
-Prefs::Value ColumnValue(sqlite3_stmt* statement, const std::string& key) {
-  switch (sqlite3_column_type(statement, 1)) {
-    case SQLITE_INTEGER: {
-      std::int64_t number = sqlite3_column_int64(statement, 1);
-      if (number >= std::numeric_limits<std::int32_t>::min() && number <= std::numeric_limits<std::int32_t>::max())
-        return static_cast<std::int32_t>(number);
-      break;
-    }
-    case SQLITE_TEXT: return ColumnText(statement, 1);
-    default: break;
-  }
-  throw std::runtime_error("the value under \"" + key + "\" is neither a 32-bit integer nor text");
-}
-
-void CheckIntegrity(sqlite3* db) {
-  std::string verdict = QueryText(db, "PRAGMA quick_check");
-  if (verdict != "ok") throw std::runtime_error("the database is damaged: " + verdict);
-}
-
-void CreateSchema(sqlite3* db) {
-  Execute(db, "BEGIN IMMEDIATE");
-  Execute(db, "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID");
-  // Pragmas take no bound parameters; these numbers are our own constants.
-  Execute(db, ("PRAGMA application_id = " + std::to_string(kStoreMark)).c_str());
-  Execute(db, ("PRAGMA user_version = " + std::to_string(kSchemaVersion)).c_str());
-  Execute(db, "COMMIT");
-}
-
-// True for a new, empty file; refuses a database that is not ours, before anything is
-// written to it, so a file moved aside is exactly the file that was found.
-bool IsNewStore(sqlite3* db) {
-  std::int64_t mark = QueryInt(db, "PRAGMA application_id");
-  std::int64_t version = QueryInt(db, "PRAGMA user_version");
-  std::int64_t objects = QueryInt(db, "SELECT count(*) FROM sqlite_master");
-  if (mark == 0 && version == 0 && objects == 0) return true;
-  if (mark != kStoreMark) throw std::runtime_error("the database is not a preference store");
-  if (version != kSchemaVersion)
-    throw std::runtime_error("the store has layout version " + std::to_string(version) + ", not " +
-                             std::to_string(kSchemaVersion));
-  return false;
-}
-
-void UseWalWithFullSync(sqlite3* db) {
-  if (QueryText(db, "PRAGMA journal_mode = WAL") != "wal")
-    throw std::runtime_error("the database cannot use write-ahead logging");
-  Execute(db, "PRAGMA synchronous = FULL");
-}
-
-std::map<std::string, Prefs::Value> LoadValues(sqlite3* db) {
-  Statement statement = Prepare(db, "SELECT key, value FROM prefs");
-  std::map<std::string, Prefs::Value> values;
-  int code;
-  while ((code = sqlite3_step(statement.get())) == SQLITE_ROW) {
-    std::string key = ColumnText(statement.get(), 0);
-    values.emplace(key, ColumnValue(statement.get(), key));
-  }
-  if (code != SQLITE_DONE) Fail(db, code, "reading the store");
-  return values;
-}
+// Opening happens before the first frame and may wait out a short lock; the writer
+// never waits long, so a lock only delays a save to the next one; at exit the last
+// save may wait a little longer.
+constexpr int kOpenBusyTimeoutMs = 2000;
+constexpr int kWriterBusyTimeoutMs = 100;
+constexpr int kExitBusyTimeoutMs = 2000;
 
 std::string TimeStamp() {
   std::time_t now = std::time(nullptr);
@@ -187,66 +50,119 @@ std::error_code MoveAside(const std::filesystem::path& file, const std::filesyst
   return {};
 }
 
-}  // namespace
+PrefsTrouble TroubleOf(const Unavailable& failure) {
+  return failure.why == Unavailable::Why::ReadOnly ? PrefsTrouble::ReadOnly : PrefsTrouble::SaveFailing;
+}
 
-void SqlitePrefs::DbCloser::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+}  // namespace
 
 std::filesystem::path SqlitePrefs::FileIn(const std::filesystem::path& folder) { return folder / "prefs.db"; }
 
-SqlitePrefs::SqlitePrefs(std::filesystem::path file, Log& log) : file_(std::move(file)), log_(log) {
-  std::error_code error;
-  std::filesystem::create_directories(file_.parent_path().empty() ? "." : file_.parent_path(), error);
-  if (error) {
-    OpenInMemory("its folder cannot be made: " + error.message());
-    return;
-  }
-  try {
-    Open();
-  } catch (const std::system_error& busy) {
-    OpenInMemory(std::string("another run holds it: ") + busy.what());
-  } catch (const std::runtime_error& failure) {
-    ReplaceDamaged(failure.what());
-  }
+SqlitePrefs::SqlitePrefs(std::filesystem::path file, Log& log) : file_(std::move(file)), log_(log), store_(file_) {
+  Open();
+  if (mayWrite_) writer_ = std::thread(&SqlitePrefs::WriterLoop, this);
 }
 
-SqlitePrefs::~SqlitePrefs() { Save(); }
+SqlitePrefs::~SqlitePrefs() {
+  Save();
+  if (writer_.joinable()) {
+    {
+      std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    wake_.notify_one();
+    writer_.join();
+  }
+  WriteNotedLines();
+  if (mayWrite_ && !queued_.empty())
+    log_.error("prefs: " + std::to_string(queued_.size()) + " changes of this run could not be written to " +
+               file_.string());
+}
 
 void SqlitePrefs::Open() {
-  sqlite3* raw = nullptr;
-  int code = sqlite3_open_v2(file_.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-  Db db(raw);
-  if (code != SQLITE_OK) Fail(raw, code, "opening");
-  sqlite3_extended_result_codes(raw, 1);
-  sqlite3_busy_timeout(raw, kBusyTimeoutMs);
-  CheckIntegrity(raw);
-  const bool isNew = IsNewStore(raw);
-  UseWalWithFullSync(raw);
-  if (isNew) CreateSchema(raw);
-  values_ = LoadValues(raw);
-  db_ = std::move(db);
+  ReportEmptyFile();
+  try {
+    OpenFile(kOpenBusyTimeoutMs);
+    Keep(store_.Load());
+  } catch (const SqliteStore::Damaged& damage) {
+    store_.Close();
+    SetAside(damage.what());
+  } catch (const Unavailable& failure) {
+    store_.Close();
+    RunWithoutTheFile(failure);
+  }
 }
 
-void SqlitePrefs::ReplaceDamaged(const std::string& reason) {
+void SqlitePrefs::OpenFile(int busyTimeoutMs) {
+  std::error_code error;
+  std::filesystem::create_directories(file_.parent_path().empty() ? "." : file_.parent_path(), error);
+  if (error) throw Unavailable(Unavailable::Why::ReadOnly, "its folder cannot be made: " + error.message());
+  store_.OpenForWriting(busyTimeoutMs);
+}
+
+// An empty file is what a crash while the store was first made leaves: a new store.
+void SqlitePrefs::ReportEmptyFile() {
+  std::error_code error;
+  if (std::filesystem::is_regular_file(file_, error) && std::filesystem::file_size(file_, error) == 0 && !error)
+    log_.info("prefs: " + file_.string() + " is empty; it becomes a new store");
+}
+
+void SqlitePrefs::Keep(SqliteStore::Loaded loaded) {
+  values_ = std::move(loaded.values);
+  for (std::string& key : loaded.badKeys) {
+    log_.warning("prefs: the value under \"" + key + "\" in " + file_.string() +
+                 " is neither a 32-bit integer nor text; it reads as the key's default");
+    badKeys_.insert(std::move(key));
+  }
+}
+
+void SqlitePrefs::SetAside(const std::string& reason) {
   std::filesystem::path aside = AsideName(file_);
-  if (std::error_code error = MoveAside(file_, aside))
-    return OpenInMemory(reason + "; moving it aside failed: " + error.message());
+  if (std::error_code error = MoveAside(file_, aside)) {
+    // A damaged file we cannot move is left alone: this run writes nowhere.
+    log_.error("prefs: " + file_.string() + " could not be used (" + reason + ") nor moved aside (" +
+               error.message() + "); this run keeps its values in memory only");
+    mayWrite_ = false;
+    writeTrouble_ = PrefsTrouble::ReadOnly;
+    return;
+  }
   replacedBecause_ = reason;
   log_.error("prefs: " + file_.string() + " could not be used (" + reason + "); moved it to " + aside.string() +
              " and started an empty store");
   values_.clear();
   try {
-    Open();
-  } catch (const std::runtime_error& failure) {
-    OpenInMemory(std::string("a new store cannot be made either: ") + failure.what());
+    OpenFile(kOpenBusyTimeoutMs);
+  } catch (const SqliteStore::Damaged& damage) {
+    store_.Close();
+    RunWithoutTheFile(Unavailable(Unavailable::Why::Other, damage.what()));
+  } catch (const Unavailable& failure) {
+    store_.Close();
+    RunWithoutTheFile(failure);
   }
 }
 
-void SqlitePrefs::OpenInMemory(const std::string& reason) {
-  log_.error("prefs: " + file_.string() + " cannot be used (" + reason + "); this run keeps its values in memory only");
-  replacedBecause_ = reason;
-  values_.clear();
-  db_.reset();
-  file_.clear();
+void SqlitePrefs::RunWithoutTheFile(const Unavailable& failure) {
+  writeTrouble_ = TroubleOf(failure);
+  lastFailure_ = failure.what();  // the writer's retries report only a new reason
+  const std::string where = "prefs: " + file_.string();
+  std::error_code ignored;
+  if (!std::filesystem::exists(file_, ignored)) {
+    log_.error(where + " cannot be made (" + failure.what() +
+               "); this run keeps its values in memory and tries again at each save");
+    return;
+  }
+  try {
+    Keep(SqliteStore::ReadWithoutWriting(file_));
+    log_.error(where + " cannot be written (" + failure.what() +
+               "); this run starts from the values it holds and tries to write again at each save");
+  } catch (const SqliteStore::Damaged& damage) {
+    SetAside(damage.what());
+  } catch (const Unavailable& unreadable) {
+    log_.error(where + " can be neither written (" + failure.what() + ") nor read (" + unreadable.what() +
+               "); this run keeps its values in memory only and leaves the file as it is");
+    mayWrite_ = false;
+    writeTrouble_ = PrefsTrouble::ReadOnly;
+  }
 }
 
 std::int32_t SqlitePrefs::GetInt(const std::string& key, std::int32_t def) const {
@@ -266,45 +182,119 @@ std::string SqlitePrefs::GetString(const std::string& key, const std::string& de
 void SqlitePrefs::SetInt(const std::string& key, std::int32_t value) {
   values_[key] = value;
   pending_[key] = Value(value);
+  badKeys_.erase(key);
 }
 
 void SqlitePrefs::SetString(const std::string& key, std::string_view value) {
   values_[key] = std::string(value);
   pending_[key] = Value(std::string(value));
+  badKeys_.erase(key);
 }
 
 bool SqlitePrefs::HasKey(const std::string& key) const { return values_.count(key) != 0; }
 
 void SqlitePrefs::DeleteKey(const std::string& key) {
-  if (values_.erase(key) != 0) pending_[key] = std::nullopt;
+  const bool inFile = badKeys_.erase(key) != 0;
+  if (values_.erase(key) != 0 || inFile) pending_[key] = std::nullopt;
 }
 
 void SqlitePrefs::Save() {
-  if (pending_.empty()) return;
-  if (!db_) return pending_.clear();  // in memory only: there is nowhere to write
-  if (WriteChanges()) pending_.clear();
+  WriteNotedLines();
+  {
+    std::lock_guard lock(mutex_);
+    // Changes an earlier save could not write are tried again even when none are new.
+    if (pending_.empty() && queued_.empty()) return;
+    for (auto& [key, value] : pending_) queued_[key] = std::move(value);
+    commitAsked_ = true;
+  }
+  pending_.clear();
+  wake_.notify_one();
 }
 
-bool SqlitePrefs::WriteChanges() {
-  sqlite3* db = db_.get();
-  try {
-    Execute(db, "BEGIN IMMEDIATE");
-    Statement upsert = Prepare(db, "INSERT INTO prefs (key, value) VALUES (?1, ?2) "
-                                   "ON CONFLICT (key) DO UPDATE SET value = excluded.value");
-    Statement erase = Prepare(db, "DELETE FROM prefs WHERE key = ?1");
-    for (const auto& [key, value] : pending_) {
-      sqlite3_stmt* statement = value ? upsert.get() : erase.get();
-      BindText(db, statement, 1, key);
-      if (value) BindValue(db, statement, 2, *value);
-      StepToEnd(db, statement, "writing a value");
+bool SqlitePrefs::WaitUntilSaved() {
+  bool saved;
+  {
+    std::unique_lock lock(mutex_);
+    if (writer_.joinable()) done_.wait(lock, [this] { return !commitAsked_ && !writing_; });
+    saved = queued_.empty();
+  }
+  WriteNotedLines();
+  return saved;
+}
+
+void SqlitePrefs::WriterLoop() {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    wake_.wait(lock, [this] { return commitAsked_ || stopping_; });
+    const bool last = stopping_;
+    commitAsked_ = false;
+    Changes batch = std::exchange(queued_, {});
+    if (!batch.empty()) {
+      writing_ = true;
+      lock.unlock();
+      const bool written = Commit(batch, last ? kExitBusyTimeoutMs : kWriterBusyTimeoutMs);
+      lock.lock();
+      writing_ = false;
+      // A batch that could not be written goes under the changes saved since.
+      if (!written)
+        for (auto& [key, value] : batch) queued_.try_emplace(key, std::move(value));
     }
-    Execute(db, "COMMIT");
-    return true;
-  } catch (const std::runtime_error& failure) {
-    if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-    log_.error("prefs: saving " + file_.string() + " failed (" + failure.what() + "); the changes wait for the next save");
+    done_.notify_all();
+    if (last) return;
+  }
+}
+
+bool SqlitePrefs::Commit(const Changes& batch, int busyTimeoutMs) {
+  try {
+    if (!store_.isOpen()) OpenFile(busyTimeoutMs);
+    store_.Write(batch, busyTimeoutMs);
+  } catch (const SqliteStore::Damaged& damage) {
+    store_.Close();
+    Failed(Unavailable(Unavailable::Why::Other, damage.what()));
+    return false;
+  } catch (const Unavailable& failure) {
+    Failed(failure);
     return false;
   }
+  if (!lastFailure_.empty()) Note(LogLevel::Info, "prefs: saving " + file_.string() + " works again");
+  lastFailure_.clear();
+  writeTrouble_ = PrefsTrouble::None;
+  return true;
+}
+
+// Logs a failure when it differs from the last one, so a full disk is one line, not one
+// a save.
+void SqlitePrefs::Failed(const Unavailable& failure) {
+  const bool busy = failure.why == Unavailable::Why::Busy;
+  if (!busy) writeTrouble_ = TroubleOf(failure);
+  if (failure.what() == lastFailure_) return;
+  lastFailure_ = failure.what();
+  if (busy)
+    Note(LogLevel::Warning, "prefs: " + file_.string() + " is locked by another program (" + lastFailure_ +
+                                "); the changes wait for the next save");
+  else
+    Note(LogLevel::Error,
+         "prefs: saving " + file_.string() + " failed (" + lastFailure_ + "); the changes wait for the next save");
+}
+
+void SqlitePrefs::Note(LogLevel level, std::string text) {
+  std::lock_guard lock(mutex_);
+  noted_.emplace_back(level, std::move(text));
+}
+
+void SqlitePrefs::WriteNotedLines() const {
+  std::vector<std::pair<LogLevel, std::string>> lines;
+  {
+    std::lock_guard lock(mutex_);
+    lines.swap(noted_);
+  }
+  for (const auto& [level, text] : lines) log_.write(level, text);
+}
+
+PrefsTrouble SqlitePrefs::Trouble() const {
+  WriteNotedLines();
+  if (PrefsTrouble now = writeTrouble_; now != PrefsTrouble::None) return now;
+  return replacedBecause_ ? PrefsTrouble::Replaced : PrefsTrouble::None;
 }
 
 std::vector<Prefs::Entry> SqlitePrefs::Entries() const {

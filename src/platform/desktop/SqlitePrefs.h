@@ -2,33 +2,49 @@
 // The game's preference store on the desktop: one SQLite database file in the per-user
 // data folder (SDL's preference path, or the runner's --data-dir).
 //
-// Every value lives in memory for reading; a write changes memory at once and is queued
-// for the file. Save() writes the queued changes in one transaction and returns when
-// they are on disk: a crash or a kill -9 keeps exactly what the last completed Save
-// kept, never a part of a Save. The file is in WAL mode with synchronous=FULL, so every
-// committed Save is flushed to the disk before Save returns (NORMAL would keep the file
-// consistent but could lose the last Saves on a power cut).
+// Every value lives in memory for reading; a write changes memory at once. Save() hands
+// the changes since the last Save to a writer thread that owns the file and returns at
+// once, so no frame ever waits on the disk or on a lock. The writer puts each batch in
+// one durable transaction (WAL, synchronous=FULL): a crash or a kill -9 keeps exactly
+// what some completed Save kept, never a part of one, and loses at most the Saves still
+// on their way to the disk.
 //
-// A file that cannot be used (not a database, damaged, another program's database) is
-// renamed to "<file>.damaged-YYYYMMDD-HHMMSS" beside it, reported as an error in the
-// log and by ReplacedBecause(), and a new empty store takes its place. When no file can
-// be used at all (the folder is read-only, say) the store keeps working in memory for
-// this run and says so in the log.
+// The file is kept whatever happens to it except when it is damaged: not a database,
+// failing its integrity check, another program's database or a layout we do not know.
+// Such a file is renamed to "<file>.damaged-YYYYMMDD-HHMMSS" beside it, reported in the
+// log and by ReplacedBecause(), and a new empty store takes its place.
 //
-// Saving on exit: the destructor calls Save(), so the app saves the store on every
-// normal exit simply by destroying it (or by calling Save() itself before it quits).
-// Main thread only; one SqlitePrefs per file at a time.
+// Any other trouble leaves the file where it is:
+// - A file out of reach at start-up (a full disk, an I/O error, no permission to write):
+//   the run starts from every value the file still yields and tries to write again at
+//   each Save. When not even reading works, the run lives in memory only and never
+//   writes, so it cannot overwrite the progress it could not see.
+// - A read-only file or folder: its values are shown, and nothing is kept.
+// - A Save that fails keeps its changes for the next Save; one that finds the file
+//   locked by another process tries again at the next Save and at exit.
+// - A row holding a value of another kind (a real number, a blob, an integer beyond 32
+//   bits) reads as missing, with one warning naming its key; every other value is kept.
+// Trouble() tells which of these the player should hear about.
+//
+// The destructor saves and waits (up to a couple of seconds for a lock) until the writer
+// is done, so the app saves the store on every normal exit simply by destroying it.
+// Everything but the writer's own work happens on the main thread; one SqlitePrefs per
+// file at a time.
 
+#include <atomic>
+#include <condition_variable>
 #include <filesystem>
 #include <map>
-#include <memory>
+#include <mutex>
 #include <optional>
+#include <set>
 #include <string>
+#include <thread>
+#include <vector>
 
+#include "platform/desktop/SqliteStore.h"
 #include "platform/services/Log.h"
 #include "platform/services/Prefs.h"
-
-struct sqlite3;
 
 namespace platform {
 
@@ -50,33 +66,59 @@ class SqlitePrefs final : public Prefs {
   void SetString(const std::string& key, std::string_view value) override;
   bool HasKey(const std::string& key) const override;
   void DeleteKey(const std::string& key) override;
-  // Writes every change since the last Save in one durable transaction. A Save that
-  // fails (disk full, say) is logged and keeps the changes for the next Save.
+  // Hands every change since the last Save to the writer, to go into one transaction.
   void Save() override;
   std::vector<Entry> Entries() const override;
   std::optional<std::string> ReplacedBecause() const override { return replacedBecause_; }
+  // Also writes the log lines of the writer's finished work (the log is main-thread only).
+  PrefsTrouble Trouble() const override;
 
-  // Where the store lives; empty when it could only be kept in memory.
+  // Blocks until the writer has tried every Save so far; true when all of them are on
+  // disk. For tests and for callers that must know.
+  bool WaitUntilSaved();
+
+  // Where the store lives.
   const std::filesystem::path& file() const { return file_; }
 
  private:
-  struct DbCloser {
-    void operator()(sqlite3* db) const;
-  };
-  using Db = std::unique_ptr<sqlite3, DbCloser>;
+  using Changes = SqliteStore::Changes;
 
   void Open();
-  void ReplaceDamaged(const std::string& reason);
-  void OpenInMemory(const std::string& reason);
-  bool WriteChanges();
+  // Makes the folder and opens the file for writing; throws as SqliteStore does.
+  void OpenFile(int busyTimeoutMs);
+  void ReportEmptyFile();
+  void SetAside(const std::string& reason);
+  void RunWithoutTheFile(const SqliteStore::Unavailable& failure);
+  void Keep(SqliteStore::Loaded loaded);
+
+  // The writer thread and what it shares with the main thread (under mutex_).
+  void WriterLoop();
+  bool Commit(const Changes& batch, int busyTimeoutMs);
+  void Failed(const SqliteStore::Unavailable& failure);
+  void Note(LogLevel level, std::string text);
+  void WriteNotedLines() const;
 
   std::filesystem::path file_;
   Log& log_;
-  Db db_;
   std::map<std::string, Value> values_;
+  // Keys whose rows could not be read: deleting one must still reach the file.
+  std::set<std::string> badKeys_;
   // Keys written or deleted since the last Save; none means the key was deleted.
-  std::map<std::string, std::optional<Value>> pending_;
+  Changes pending_;
   std::optional<std::string> replacedBecause_;
+  // False when the file could not even be read: this run must never write to it.
+  bool mayWrite_ = true;
+
+  SqliteStore store_;  // the writer's alone once it runs
+  mutable std::mutex mutex_;
+  std::condition_variable wake_, done_;
+  Changes queued_;  // handed to the writer, not yet on disk
+  bool commitAsked_ = false, writing_ = false, stopping_ = false;
+  std::string lastFailure_;  // the writer's; a failure is logged when it differs
+  mutable std::vector<std::pair<LogLevel, std::string>> noted_;
+  // What writing meets now: None, ReadOnly or SaveFailing (a lock counts as none).
+  std::atomic<PrefsTrouble> writeTrouble_{PrefsTrouble::None};
+  std::thread writer_;
 };
 
 }  // namespace platform

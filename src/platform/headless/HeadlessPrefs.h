@@ -4,6 +4,7 @@
 // tell a saved write from one that waits for the next save.
 
 #include <map>
+#include <optional>
 #include <utility>
 
 #include "platform/services/Prefs.h"
@@ -22,16 +23,20 @@ class HeadlessPrefs final : public Prefs {
   void Save() override;
   std::vector<Entry> Entries() const override;
   std::optional<std::string> ReplacedBecause() const override { return replacedBecause_; }
+  PrefsTrouble Trouble() const override { return trouble_.value_or(Prefs::Trouble()); }
 
   // The entries as of the last Save (none before the first): what a crash would keep.
   std::vector<Entry> SavedEntries() const;
   // Makes the store report that it replaced an unusable one, for tests of that report.
   void MarkReplaced(std::string reason) { replacedBecause_ = std::move(reason); }
+  // Makes the store report a trouble, for tests of what the player is told.
+  void MarkTrouble(PrefsTrouble trouble) { trouble_ = trouble; }
 
  private:
   std::map<std::string, Value> live_;
   std::map<std::string, Value> saved_;
   std::optional<std::string> replacedBecause_;
+  std::optional<PrefsTrouble> trouble_;
 };
 
 }  // namespace platform

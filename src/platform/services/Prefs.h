@@ -2,9 +2,11 @@
 // The preference store: named 32-bit integers and UTF-8 strings that outlive the run.
 //
 // A write is visible to every later read at once; Save() makes all writes so far
-// durable (a crash keeps what the last Save kept). A key holds one kind of value at a
-// time: writing an int over a string replaces it, and reading a key as the other kind
-// gives the default. Main thread only.
+// durable, all of them or none: a crash keeps what some Save kept, never a part of one.
+// A store may finish a Save after it returns (the desktop one writes on a thread of its
+// own, so no frame waits on the disk); a crash then loses at most the Saves still on
+// their way. A key holds one kind of value at a time: writing an int over a string
+// replaces it, and reading a key as the other kind gives the default. Main thread only.
 
 #include <cstdint>
 #include <optional>
@@ -14,6 +16,17 @@
 #include <vector>
 
 namespace platform {
+
+// What the player should be told about the store this run, if anything.
+enum class PrefsTrouble {
+  None,
+  // The store found at start-up could not be used; a fresh one took its place.
+  Replaced,
+  // The store can be read but not written: this run's progress will not be kept.
+  ReadOnly,
+  // A save could not be written (a full disk, say); it is tried again at the next save.
+  SaveFailing,
+};
 
 class Prefs {
  public:
@@ -42,8 +55,12 @@ class Prefs {
 
   // Why the store found at start-up could not be used and a fresh, empty one took its
   // place (an unreadable file, say); none when the store is the one that was there.
-  // Whoever opens the store reports this once; the game itself never asks.
+  // The store logs it when it happens; the game tells the player through Trouble().
   virtual std::optional<std::string> ReplacedBecause() const = 0;
+
+  // The store's trouble as it stands now (a read-only store or a failing save outranks a
+  // replacement). Read it on the main thread, as often as every frame.
+  virtual PrefsTrouble Trouble() const { return ReplacedBecause() ? PrefsTrouble::Replaced : PrefsTrouble::None; }
 };
 
 }  // namespace platform

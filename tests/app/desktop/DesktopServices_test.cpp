@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "app/desktop/DesktopServices.h"
@@ -61,6 +62,19 @@ TEST_F(DesktopServicesTest, TheStoreLivesInTheDataFolderAndTheBundleSavesItAsItG
   }
   platform::HeadlessLog log;
   EXPECT_EQ(platform::SqlitePrefs(platform::SqlitePrefs::FileIn(folder), log).GetInt("level"), 21);
+}
+
+TEST_F(DesktopServicesTest, AStoreSetAsideIsToldOnStandardError) {
+  std::ofstream(platform::SqlitePrefs::FileIn(folder), std::ios::binary) << std::string(4096, 'x');
+  testing::internal::CaptureStderr();
+  {
+    platform::Services bundle;
+    desktop::FillDesktopServices(bundle, engine, {folder, folder, ""});
+    EXPECT_EQ(bundle.prefs->Trouble(), platform::PrefsTrouble::Replaced);
+  }
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("[error] prefs: "), std::string::npos) << err;
+  EXPECT_NE(err.find("prefs.db.damaged-"), std::string::npos) << err;
 }
 
 TEST_F(DesktopServicesTest, WithoutADataFolderTheStoreGoesToThePlayersDataFolder) {

@@ -20,6 +20,7 @@
 
 #include "platform/desktop/SqlitePrefs.h"
 #include "platform/headless/HeadlessLog.h"
+#include "support/FaultyVfs.h"
 #include "support/TempFolder.h"
 
 namespace kalameh::test {
@@ -28,6 +29,7 @@ namespace {
 using platform::HeadlessLog;
 using platform::LogLevel;
 using platform::Prefs;
+using platform::PrefsTrouble;
 using platform::SqlitePrefs;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -107,6 +109,8 @@ void Report(int fd, const std::string& text) {
 
 class SqlitePrefsTest : public ::testing::Test {
  protected:
+  static void SetUpTestSuite() { FaultyVfs::Install(); }
+  void TearDown() override { FaultyVfs::plan().Reset(); }
   std::filesystem::path file() const { return SqlitePrefs::FileIn(folder.path()); }
   TempFolder folder;
   HeadlessLog log;
@@ -163,9 +167,13 @@ TEST_F(SqlitePrefsTest, AStoreThatCannotLiveOnDiskWorksInMemoryAndSaysSo) {
   SqlitePrefs prefs(folder / "plain-file" / "prefs.db", log);
   prefs.SetInt("x", 5);
   prefs.Save();
+  EXPECT_FALSE(prefs.WaitUntilSaved());
+  prefs.Save();
+  EXPECT_FALSE(prefs.WaitUntilSaved());
   EXPECT_EQ(prefs.GetInt("x"), 5);
-  EXPECT_TRUE(prefs.ReplacedBecause().has_value());
-  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_EQ(prefs.ReplacedBecause(), std::nullopt) << "nothing was replaced";
+  EXPECT_EQ(prefs.Trouble(), PrefsTrouble::ReadOnly);
+  ASSERT_EQ(log.lines().size(), 1u) << "each retry of the same failure logged again";
   EXPECT_EQ(log.lines()[0].level, LogLevel::Error);
 }
 
@@ -187,15 +195,11 @@ TEST_F(SqlitePrefsTest, AnUnusableStoreIsMovedAsideUnderADatedNameAndAFreshOneWo
       {"not a database", [](const auto& f) { WriteFile(f, std::string(3000, 'x')); }},
       {"a torn header", [](const auto& f) { WriteFile(f, "SQLite format 3" + std::string(200, '\x7f')); }},
       {"another program's database", [](const auto& f) { MakeDatabase(f, "CREATE TABLE songs (title TEXT)"); }},
-      {"a value that is neither an int nor text",
+      {"another program's mark", [](const auto& f) { MakeDatabase(f, "PRAGMA application_id = 7"); }},
+      {"our mark without its table",
        [this](const auto& f) {
          { SqlitePrefs(f, log).SetInt("level", 3); }
-         MakeDatabase(f, "UPDATE prefs SET value = 2.5");
-       }},
-      {"an int beyond 32 bits",
-       [this](const auto& f) {
-         { SqlitePrefs(f, log).SetInt("level", 3); }
-         MakeDatabase(f, "UPDATE prefs SET value = 5000000000");
+         MakeDatabase(f, "DROP TABLE prefs");
        }},
       {"a later layout",
        [this](const auto& f) {
@@ -244,6 +248,7 @@ TEST_F(SqlitePrefsTest, AKillKeepsWhatTheLastSaveKeptAndLosesTheRest) {
     prefs.SetInt("myEmtiyaz", 120);
     prefs.SetString("DailyReward_LastDate", "20261222");
     prefs.Save();
+    if (!prefs.WaitUntilSaved()) _exit(4);
     prefs.SetInt("myEmtiyaz", 90);
     prefs.SetInt("unsaved", 1);
     prefs.DeleteKey("DailyReward_LastDate");
@@ -295,6 +300,7 @@ TEST_F(SqlitePrefsTest, KillsAtRandomMomentsOfASaveLoopNeverLeaveAMixedOrUnreada
       Report(progress, "0");
       for (;;) {
         WriteGeneration(prefs, ++generation);
+        if (!prefs.WaitUntilSaved()) _exit(4);
         Report(progress, std::to_string(generation));
       }
     });
@@ -316,6 +322,302 @@ TEST_F(SqlitePrefsTest, KillsAtRandomMomentsOfASaveLoopNeverLeaveAMixedOrUnreada
   EXPECT_THAT(MovedAside(folder.path()), IsEmpty());
   EXPECT_GT(lastSeen, 0) << "no kill landed after a save";
   EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(60));
+}
+
+// A player's store as an earlier run left it.
+void SavePlayer(const std::filesystem::path& file, platform::Log& log) {
+  SqlitePrefs prefs(file, log);
+  prefs.SetInt("myEmtiyaz", 135);
+  prefs.SetInt("level", 40);
+  prefs.SetInt("sedamusic", 1);
+  prefs.SetString("DailyReward_LastClaimDate", "2026-12-21");
+}
+
+std::vector<HeadlessLog::Line> LinesAt(const HeadlessLog& log, LogLevel level) {
+  std::vector<HeadlessLog::Line> out;
+  for (const auto& line : log.lines())
+    if (line.level == level) out.push_back(line);
+  return out;
+}
+
+TEST_F(SqlitePrefsTest, ARowOfAnotherKindReadsAsItsDefaultAndEveryOtherValueIsKept) {
+  struct Case {
+    const char* key;
+    const char* damage;
+  };
+  const std::vector<Case> cases = {
+      {"sedamusic", "UPDATE prefs SET value = 1.5 WHERE key = 'sedamusic'"},
+      {"level", "UPDATE prefs SET value = x'0102' WHERE key = 'level'"},
+      {"myEmtiyaz", "UPDATE prefs SET value = 9999999999 WHERE key = 'myEmtiyaz'"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    TempFolder here;
+    const auto f = SqlitePrefs::FileIn(here.path());
+    SavePlayer(f, log);
+    MakeDatabase(f, c.damage);
+    log.take();
+    {
+      SqlitePrefs prefs(f, log);
+      EXPECT_FALSE(prefs.HasKey(c.key));
+      EXPECT_EQ(prefs.GetInt(c.key, -77), -77);
+      EXPECT_EQ(prefs.Entries().size(), 3u);
+      EXPECT_EQ(prefs.GetString("DailyReward_LastClaimDate", ""), "2026-12-21");
+      EXPECT_EQ(prefs.ReplacedBecause(), std::nullopt);
+      EXPECT_EQ(prefs.Trouble(), PrefsTrouble::None);
+      ASSERT_EQ(log.lines().size(), 1u);
+      EXPECT_EQ(log.lines()[0].level, LogLevel::Warning);
+      EXPECT_THAT(log.lines()[0].text, HasSubstr(std::string("\"") + c.key + "\""));
+      prefs.SetInt(c.key, 3);
+    }
+    EXPECT_THAT(MovedAside(here.path()), IsEmpty());
+    log.take();
+    SqlitePrefs reopened(f, log);
+    EXPECT_EQ(reopened.GetInt(c.key), 3) << "writing the key replaces the row";
+    EXPECT_EQ(reopened.Entries().size(), 4u);
+    EXPECT_THAT(log.lines(), IsEmpty());
+  }
+}
+
+TEST_F(SqlitePrefsTest, DeletingAKeyWhoseRowCannotBeReadRemovesTheRow) {
+  SavePlayer(file(), log);
+  MakeDatabase(file(), "UPDATE prefs SET value = 2.5 WHERE key = 'level'");
+  { SqlitePrefs(file(), log).DeleteKey("level"); }
+  log.take();
+  SqlitePrefs reopened(file(), log);
+  EXPECT_FALSE(reopened.HasKey("level"));
+  EXPECT_THAT(log.lines(), IsEmpty()) << "the bad row is still there";
+}
+
+TEST_F(SqlitePrefsTest, AnEmptyFileBecomesANewStoreWithOneInfoLine) {
+  WriteFile(file(), "");
+  {
+    SqlitePrefs prefs(file(), log);
+    EXPECT_THAT(prefs.Entries(), IsEmpty());
+    EXPECT_EQ(prefs.ReplacedBecause(), std::nullopt);
+    EXPECT_EQ(prefs.Trouble(), PrefsTrouble::None);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines()[0].level, LogLevel::Info);
+    EXPECT_THAT(log.lines()[0].text, HasSubstr("empty"));
+    prefs.SetInt("myEmtiyaz", 20);
+  }
+  EXPECT_THAT(MovedAside(folder.path()), IsEmpty());
+  EXPECT_EQ(SqlitePrefs(file(), log).GetInt("myEmtiyaz"), 20);
+}
+
+// A full disk at start-up is no damage: the player's progress is shown, kept in its
+// file, and written as soon as there is room again.
+TEST_F(SqlitePrefsTest, AFullDiskAtStartKeepsTheFileAndWritesOnceThereIsRoom) {
+  SavePlayer(file(), log);
+  const std::string before = ReadFile(file());
+  log.take();
+  FaultyVfs::plan().diskFull = true;
+  {
+    SqlitePrefs prefs(file(), log);
+    EXPECT_EQ(prefs.GetInt("myEmtiyaz"), 135);
+    EXPECT_EQ(prefs.GetInt("level"), 40);
+    EXPECT_EQ(prefs.ReplacedBecause(), std::nullopt);
+    EXPECT_EQ(prefs.Trouble(), PrefsTrouble::SaveFailing);
+    ASSERT_EQ(LinesAt(log, LogLevel::Error).size(), 1u);
+    prefs.SetInt("myEmtiyaz", 140);
+    prefs.Save();
+    EXPECT_FALSE(prefs.WaitUntilSaved());
+    EXPECT_THAT(MovedAside(folder.path()), IsEmpty());
+    EXPECT_TRUE(ReadFile(file()) == before) << "the file changed while the disk was full";
+
+    FaultyVfs::plan().diskFull = false;
+    prefs.SetInt("level", 41);
+    prefs.Save();
+    EXPECT_TRUE(prefs.WaitUntilSaved());
+    EXPECT_EQ(prefs.Trouble(), PrefsTrouble::None);
+  }
+  SqlitePrefs reopened(file(), log);
+  EXPECT_EQ(reopened.GetInt("myEmtiyaz"), 140);
+  EXPECT_EQ(reopened.GetInt("level"), 41);
+  EXPECT_EQ(reopened.GetInt("sedamusic"), 1);
+}
+
+// Saves that fail in the middle of a run (a full disk, an I/O error) keep their changes
+// and go to disk at the next save, even one with nothing new to write.
+TEST_F(SqlitePrefsTest, AFailedSaveIsWrittenByTheNextSave) {
+  struct Case {
+    const char* name;
+    std::function<void()> fault;
+  };
+  const std::vector<Case> cases = {
+      {"a full disk", [] { FaultyVfs::plan().diskFull = true; }},
+      {"an I/O error at the first write", [] { FaultyVfs::plan().failAt = FaultyVfs::plan().writes + 1; }},
+      {"an I/O error at the sync", [] { FaultyVfs::plan().failAt = FaultyVfs::plan().writes + 2; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder here;
+    const auto f = SqlitePrefs::FileIn(here.path());
+    SavePlayer(f, log);
+    log.take();
+    {
+      SqlitePrefs prefs(f, log);
+      c.fault();
+      prefs.SetInt("myEmtiyaz", 125);
+      prefs.Save();
+      EXPECT_FALSE(prefs.WaitUntilSaved());
+      EXPECT_EQ(prefs.Trouble(), PrefsTrouble::SaveFailing);
+      EXPECT_EQ(LinesAt(log, LogLevel::Error).size(), 1u);
+      FaultyVfs::plan().Reset();
+      prefs.Save();
+      EXPECT_TRUE(prefs.WaitUntilSaved());
+      EXPECT_EQ(prefs.Trouble(), PrefsTrouble::None);
+      EXPECT_EQ(prefs.GetInt("myEmtiyaz"), 125);
+    }
+    // What the next save wrote is what the kill of the process would keep.
+    Child reader = Child::Start([&](int progress) {
+      HeadlessLog childLog;
+      Report(progress, std::to_string(SqlitePrefs(f, childLog).GetInt("myEmtiyaz")));
+    });
+    reader.Wait();
+    EXPECT_EQ(reader.LastReport(), 125);
+    EXPECT_THAT(MovedAside(here.path()), IsEmpty());
+  }
+}
+
+// A store on a read-only file or folder shows its values and keeps nothing of the run,
+// and the file is left exactly as it was.
+TEST_F(SqlitePrefsTest, AReadOnlyStoreIsReadAndLeftAlone) {
+  struct Case {
+    const char* name;
+    std::atomic<bool> FaultPlan::*fault;
+  };
+  const std::vector<Case> cases = {
+      {"a read-only file", &FaultPlan::readOnlyFile},
+      {"a read-only folder", &FaultPlan::readOnlyFolder},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder here;
+    const auto f = SqlitePrefs::FileIn(here.path());
+    SavePlayer(f, log);
+    const std::string before = ReadFile(f);
+    log.take();
+    FaultyVfs::plan().*c.fault = true;
+    {
+      SqlitePrefs prefs(f, log);
+      EXPECT_EQ(prefs.GetInt("myEmtiyaz"), 135);
+      EXPECT_EQ(prefs.GetString("DailyReward_LastClaimDate", ""), "2026-12-21");
+      EXPECT_EQ(prefs.ReplacedBecause(), std::nullopt);
+      EXPECT_EQ(prefs.Trouble(), PrefsTrouble::ReadOnly);
+      prefs.SetInt("myEmtiyaz", 145);
+      prefs.Save();
+      EXPECT_FALSE(prefs.WaitUntilSaved());
+      EXPECT_EQ(prefs.GetInt("myEmtiyaz"), 145) << "the run goes on from memory";
+      EXPECT_EQ(prefs.Trouble(), PrefsTrouble::ReadOnly);
+      EXPECT_EQ(LinesAt(log, LogLevel::Error).size(), 1u) << "a retry logged the same failure again";
+    }
+    EXPECT_THAT(log.lines().back().text, HasSubstr("could not be written")) << "the lost changes are not told at exit";
+    FaultyVfs::plan().Reset();
+    EXPECT_THAT(MovedAside(here.path()), IsEmpty());
+    EXPECT_TRUE(ReadFile(f) == before) << "the read-only file was changed";
+    EXPECT_EQ(SqlitePrefs(f, log).GetInt("myEmtiyaz"), 135);
+  }
+}
+
+// The read-only way in names the file in a URI: a folder name that looks like URI syntax
+// must still name that folder, and add no parameter of its own.
+TEST_F(SqlitePrefsTest, AReadOnlyStoreInAFolderWithURIPunctuationIsReadThere) {
+  const auto f = SqlitePrefs::FileIn(folder / "saves ?mode=rwc&immutable=0#%41 here");
+  SavePlayer(f, log);
+  log.take();
+  FaultyVfs::plan().readOnlyFolder = true;
+  SqlitePrefs prefs(f, log);
+  EXPECT_EQ(prefs.GetInt("myEmtiyaz"), 135);
+  EXPECT_EQ(prefs.Trouble(), PrefsTrouble::ReadOnly);
+}
+
+// A run that could not read the file starts from defaults: letting it write, even once
+// the file is within reach again, would put 20 coins over the player's real balance.
+TEST_F(SqlitePrefsTest, AFileThatCannotBeReadIsNeverWrittenOver) {
+  SavePlayer(file(), log);
+  const std::string before = ReadFile(file());
+  log.take();
+  FaultyVfs::plan().unreadable = true;
+  {
+    SqlitePrefs prefs(file(), log);
+    EXPECT_THAT(prefs.Entries(), IsEmpty());
+    EXPECT_EQ(prefs.Trouble(), PrefsTrouble::ReadOnly);
+    EXPECT_EQ(prefs.ReplacedBecause(), std::nullopt);
+    EXPECT_EQ(LinesAt(log, LogLevel::Error).size(), 1u);
+    prefs.SetInt("myEmtiyaz", 20);
+    prefs.Save();
+    EXPECT_FALSE(prefs.WaitUntilSaved());
+    FaultyVfs::plan().unreadable = false;
+    prefs.Save();
+    EXPECT_FALSE(prefs.WaitUntilSaved());
+  }
+  EXPECT_THAT(MovedAside(folder.path()), IsEmpty());
+  EXPECT_TRUE(ReadFile(file()) == before);
+  EXPECT_EQ(SqlitePrefs(file(), log).GetInt("myEmtiyaz"), 135);
+}
+
+// Holds the store's write lock from another connection, as another process would.
+class ForeignLock {
+ public:
+  explicit ForeignLock(const std::filesystem::path& file) {
+    sqlite3_open(file.c_str(), &db_);
+    held_ = sqlite3_exec(db_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK;
+  }
+  ~ForeignLock() { sqlite3_close(db_); }
+  bool held() const { return held_; }
+  void Release() { sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr); }
+
+ private:
+  sqlite3* db_ = nullptr;
+  bool held_ = false;
+};
+
+TEST_F(SqlitePrefsTest, ALockedStoreNeverHoldsUpASaveAndIsWrittenAtTheNextOne) {
+  SavePlayer(file(), log);
+  SqlitePrefs prefs(file(), log);
+  ForeignLock lock(file());
+  ASSERT_TRUE(lock.held());
+  const auto started = std::chrono::steady_clock::now();
+  for (int coins : {140, 145, 150}) {
+    prefs.SetInt("myEmtiyaz", coins);
+    prefs.Save();
+    EXPECT_EQ(prefs.GetInt("myEmtiyaz"), coins);
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(100))
+      << "a save waited on the lock";
+  EXPECT_FALSE(prefs.WaitUntilSaved());
+  EXPECT_EQ(prefs.Trouble(), PrefsTrouble::None) << "a lock is no trouble for the player";
+  EXPECT_EQ(LinesAt(log, LogLevel::Warning).size(), 1u);
+  lock.Release();
+  prefs.Save();
+  EXPECT_TRUE(prefs.WaitUntilSaved());
+  Child reader = Child::Start([this](int progress) {
+    HeadlessLog childLog;
+    Report(progress, std::to_string(SqlitePrefs(file(), childLog).GetInt("myEmtiyaz")));
+  });
+  reader.Wait();
+  EXPECT_EQ(reader.LastReport(), 150);
+}
+
+TEST_F(SqlitePrefsTest, AStoreStillLockedAtExitIsWrittenOnceTheLockGoes) {
+  SavePlayer(file(), log);
+  ForeignLock lock(file());
+  ASSERT_TRUE(lock.held());
+  std::thread releaser;
+  {
+    SqlitePrefs prefs(file(), log);
+    prefs.SetInt("level", 41);
+    prefs.Save();
+    EXPECT_FALSE(prefs.WaitUntilSaved());
+    releaser = std::thread([&lock] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      lock.Release();
+    });
+    // The store ends here, while the lock is still held for a while.
+  }
+  releaser.join();
+  EXPECT_EQ(SqlitePrefs(file(), log).GetInt("level"), 41);
 }
 
 }  // namespace
