@@ -31,11 +31,32 @@ ensure_packages() {
   DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
 }
 
-jobs_count() { nproc 2>/dev/null || echo 2; }
+# KALAMEH_JOBS caps the jobs on a shared machine; otherwise every core is used.
+jobs_count() { echo "${KALAMEH_JOBS:-$(nproc 2>/dev/null || echo 2)}"; }
+
+# The sanitizer tree: clang with libstdc++, ASan + UBSan, warnings as errors, and the
+# fuzz targets (scripts/test and scripts/fuzz build it alike).
+SANITIZE_DIR=build/sanitize
+SANITIZE_OPTIONS=(-DCMAKE_BUILD_TYPE=Debug -DKALAMEH_SANITIZE=ON -DKALAMEH_WERROR=ON -DCMAKE_CXX_COMPILER=clang++)
 
 # build_tree DIR [cmake options...] configures and builds one build tree.
 build_tree() {
   local dir="$1"; shift
+  forget_other_compiler "$dir" "$@"
   cmake -S "$ROOT" -B "$ROOT/$dir" "$@" >/dev/null
   cmake --build "$ROOT/$dir" -j "$(jobs_count)"
+}
+
+# forget_other_compiler DIR [cmake options...]: a tree configured with another compiler
+# than the options name (the sanitizer tree was GCC's once) is configured afresh.
+forget_other_compiler() {
+  local dir="$1"; shift
+  local cache="$ROOT/$dir/CMakeCache.txt" opt wanted=""
+  for opt in "$@"; do
+    case "$opt" in -DCMAKE_CXX_COMPILER=*) wanted="$(command -v "${opt#*=}" || true)" ;; esac
+  done
+  [ -n "$wanted" ] && [ -f "$cache" ] || return 0
+  if ! grep -qx "CMAKE_CXX_COMPILER:[A-Z]*=$wanted" "$cache"; then
+    rm -rf "$cache" "$ROOT/$dir/CMakeFiles"
+  fi
 }
