@@ -35,7 +35,7 @@ class DateText {
   // UT, Z or an offset (+0330, -05:00); a value that names no zone is taken as UTC.
   // A weekday, when given, must be that of the date. Two-digit years 00-49 are
   // 2000-2049, 50-99 are 1950-1999. None for anything else (missing parts, unknown
-  // words, out-of-range fields, a wrong weekday).
+  // words, out-of-range fields, a wrong weekday, an instant outside the years 1 to 9999).
   static std::optional<UtcTime> ParseHttpDate(std::string_view text);
 
   // The wall-clock reading of instant t in the zone offset ahead of UTC (210 minutes

@@ -1,0 +1,43 @@
+// Any bytes as prefs.db: the store opens with the file's values, or moves the file aside
+// and starts empty; either way it then takes and keeps a write.
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "FuzzCheck.h"
+#include "platform/desktop/SqlitePrefs.h"
+#include "platform/headless/HeadlessLog.h"
+
+namespace {
+
+// One folder for the whole run, in memory where the system offers it (the store syncs).
+const std::filesystem::path& Folder() {
+  static const std::filesystem::path folder = [] {
+    const std::filesystem::path base = std::filesystem::exists("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
+    std::string name = (base / "kalameh-fuzz-prefs-XXXXXX").string();
+    kalameh::fuzz::Require(mkdtemp(name.data()) != nullptr, "a scratch folder can be made");
+    return std::filesystem::path(name);
+  }();
+  return folder;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t size) {
+  using kalameh::fuzz::Require;
+  for (const auto& entry : std::filesystem::directory_iterator(Folder())) std::filesystem::remove_all(entry.path());
+  const std::filesystem::path file = platform::SqlitePrefs::FileIn(Folder());
+  std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  platform::HeadlessLog log;
+  {
+    platform::SqlitePrefs prefs(file, log);
+    Require(!prefs.ReplacedBecause() || prefs.Entries().empty(), "a store moved aside starts empty");
+    prefs.SetString("fuzz", "kept");
+    prefs.Save();
+  }
+  platform::SqlitePrefs again(file, log);
+  Require(again.file().empty() || again.GetString("fuzz", "") == "kept", "a saved write is there on reopening");
+  return 0;
+}
