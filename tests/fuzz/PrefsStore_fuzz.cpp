@@ -1,5 +1,5 @@
 // Any bytes as prefs.db: the store opens with the file's values, or moves the file aside
-// and starts empty; either way it then takes and keeps a write.
+// whole and starts empty; either way it then takes and keeps a write.
 
 #include <unistd.h>
 
@@ -23,6 +23,17 @@ const std::filesystem::path& Folder() {
   return folder;
 }
 
+// The file moved aside beside the store, as big as the bytes that were found.
+bool KeptAside(std::size_t size) {
+  for (const auto& entry : std::filesystem::directory_iterator(Folder())) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind("prefs.db.damaged-", 0) == 0 && name.find("-wal") == std::string::npos &&
+        name.find("-shm") == std::string::npos && entry.file_size() == size)
+      return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t size) {
@@ -34,6 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
   {
     platform::SqlitePrefs prefs(file, log);
     Require(!prefs.ReplacedBecause() || prefs.Entries().empty(), "a store moved aside starts empty");
+    Require(!prefs.ReplacedBecause() || prefs.file().empty() || KeptAside(size), "a damaged file is kept whole");
     prefs.SetString("fuzz", "kept");
     prefs.Save();
   }
