@@ -108,8 +108,10 @@ Prefs::Value ColumnValue(sqlite3_stmt* statement, const std::string& key) {
   throw std::runtime_error("the value under \"" + key + "\" is neither a 32-bit integer nor text");
 }
 
+// The full check, not quick_check: a store whose rows are out of key order passes the
+// quick one, takes our writes where no lookup finds them, and is found damaged only later.
 void CheckIntegrity(sqlite3* db) {
-  std::string verdict = QueryText(db, "PRAGMA quick_check");
+  std::string verdict = QueryText(db, "PRAGMA integrity_check");
   if (verdict != "ok") throw std::runtime_error("the database is damaged: " + verdict);
 }
 
