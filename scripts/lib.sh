@@ -38,11 +38,31 @@ if [ -n "${KALAMEH_JOBS:-}" ] && ! [[ "$KALAMEH_JOBS" =~ ^[1-9][0-9]*$ ]]; then
 fi
 jobs_count() { echo "${KALAMEH_JOBS:-$(nproc 2>/dev/null || echo 2)}"; }
 
+# The sanitizer tree: clang with libstdc++, ASan + UBSan, warnings as errors, and the
+# fuzz targets (scripts/test and scripts/fuzz build it alike).
+SANITIZE_DIR=build/sanitize
+SANITIZE_OPTIONS=(-DCMAKE_BUILD_TYPE=Debug -DKALAMEH_SANITIZE=ON -DKALAMEH_WERROR=ON -DCMAKE_CXX_COMPILER=clang++)
+
 # build_tree DIR [cmake options...] configures and builds one build tree.
 # BUILD_TARGETS (words), when set, builds only those targets.
 build_tree() {
   local dir="$1"; shift
+  forget_other_compiler "$dir" "$@"
   cmake -S "$ROOT" -B "$ROOT/$dir" "$@" >/dev/null
   # shellcheck disable=SC2086
   cmake --build "$ROOT/$dir" -j "$(jobs_count)" ${BUILD_TARGETS:+--target $BUILD_TARGETS}
+}
+
+# forget_other_compiler DIR [cmake options...]: a tree configured with another compiler
+# than the options name (the sanitizer tree was GCC's once) is configured afresh.
+forget_other_compiler() {
+  local dir="$1"; shift
+  local cache="$ROOT/$dir/CMakeCache.txt" opt wanted=""
+  for opt in "$@"; do
+    case "$opt" in -DCMAKE_CXX_COMPILER=*) wanted="$(command -v "${opt#*=}" || true)" ;; esac
+  done
+  [ -n "$wanted" ] && [ -f "$cache" ] || return 0
+  if ! grep -qx "CMAKE_CXX_COMPILER:[A-Z]*=$wanted" "$cache"; then
+    rm -rf "$cache" "$ROOT/$dir/CMakeFiles"
+  fi
 }

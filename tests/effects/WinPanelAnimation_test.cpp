@@ -124,10 +124,10 @@ TEST_F(WinPanelAnimationTest, TheOpeningStartsFromItsStartingValues) {
   WinPanelAnimation& p = BuildPanel();
   Open();
   EXPECT_TRUE(Near(Scale(p.mainPanel), kPanel * 0.8f));
-  EXPECT_EQ(Scale(p.winTitle), Vec3(0, 0, 0));
+  EXPECT_EQ(Scale(p.winTitle), (Vec3{0, 0, 0}));
   EXPECT_FLOAT_EQ(p.winTitle->localRotationZ(), -8);
   for (const auto* part : {&p.imageAndPlus, &p.answerText, &p.rewardArea, &p.nextButton})
-    EXPECT_EQ(Scale(*part), Vec3(0, 0, 0));
+    EXPECT_EQ(Scale(*part), (Vec3{0, 0, 0}));
 }
 
 TEST_F(WinPanelAnimationTest, ThePartsPopInAtTheirMomentsAndEndAtTheirAuthoredScales) {
@@ -238,7 +238,7 @@ TEST_F(WinPanelAnimationTest, FiveCoinsFlyFromTheRewardToTheCounterAndAreDestroy
   std::vector<platform::Ref<GameObject>> flying(coins.begin(), coins.end());
   for (auto* c : coins) {
     EXPECT_TRUE(c->activeSelf());
-    EXPECT_TRUE(Near(c->transform().localScale(), Vec3(0.8f, 0.8f, 0.8f), 0.02f) ||
+    EXPECT_TRUE(Near(c->transform().localScale(), Vec3{0.8f, 0.8f, 0.8f}, 0.02f) ||
                 c->transform().localScale().x < 0.8f);
   }
   // Coin i waits 0.08 i s, then flies 0.7 s; the last lands 1.02 s after the first leaves.
@@ -343,7 +343,7 @@ TEST_F(WinPanelAnimationTest, TheClosingShrinksEverythingHidesThePanelThenCallsI
   EXPECT_FALSE(platform::TweenManager::of(p).TweensOf(*p.nextButton).empty());
   RunFor(0.2);
   for (const auto* part : {&p.winTitle, &p.imageAndPlus, &p.answerText, &p.rewardArea, &p.nextButton})
-    EXPECT_EQ(Scale(*part), Vec3(0, 0, 0));
+    EXPECT_EQ(Scale(*part), (Vec3{0, 0, 0}));
   EXPECT_TRUE(panelObject->activeSelf());
   EXPECT_EQ(completions, 0);
   const double closed = 0.2 + FirstTime([&] { return completions > 0; });
@@ -378,10 +378,10 @@ TEST_F(WinPanelAnimationTest, ClosingDuringTheOpeningShrinksFromWhereItStandsAnd
   EXPECT_GT(Scale(p.imageAndPlus).x, 0);
   EXPECT_LT(Scale(p.imageAndPlus).x, image.x);
   RunFor(0.05);
-  EXPECT_EQ(Scale(p.imageAndPlus), Vec3(0, 0, 0));
+  EXPECT_EQ(Scale(p.imageAndPlus), (Vec3{0, 0, 0}));
   RunFor(3);
   EXPECT_FALSE(panelObject->activeSelf());
-  EXPECT_EQ(Scale(p.nextButton), Vec3(0, 0, 0));  // its delayed pop-in never came
+  EXPECT_EQ(Scale(p.nextButton), (Vec3{0, 0, 0}));  // its delayed pop-in never came
   EXPECT_TRUE(FlyingCoins().empty());
   EXPECT_TRUE(coin->activeSelf());
 }

@@ -124,7 +124,7 @@ class GamemanegerEntranceTest : public PicturePlayFixture {
   void ExpectEverythingAtRest() {
     for (std::size_t i = 0; i < 8; ++i) {
       EXPECT_EQ(game().AllText[i]->transform().localPosition(), cellRest[i]) << "cell " << i;
-      EXPECT_EQ(game().AllText[i]->transform().localScale(), platform::Vec3(1, 1, 1)) << "cell " << i;
+      EXPECT_EQ(game().AllText[i]->transform().localScale(), (platform::Vec3{1, 1, 1})) << "cell " << i;
     }
     for (std::size_t i = 0; i < scene.keys.size(); ++i) {
       EXPECT_EQ(scene.keys[i]->transform().localPosition(), keyRest[i]) << "key " << i;
@@ -190,7 +190,7 @@ TEST_F(GamemanegerEntranceTest, TheQuestionPicturePopsFromItsFirstFrameAndEndsAt
   WaitForEntrance();
   engine.RunFrames(30);
   // A cell comes to scale 1 whatever its template's scale.
-  for (const auto& cell : game().AllText) EXPECT_EQ(cell->transform().localScale(), platform::Vec3(1, 1, 1));
+  for (const auto& cell : game().AllText) EXPECT_EQ(cell->transform().localScale(), (platform::Vec3{1, 1, 1}));
 }
 
 TEST_F(GamemanegerEntranceTest, ARiseMovesInItsFirstFrameAndEndsExactlyAtRest) {
@@ -233,7 +233,7 @@ TEST_F(GamemanegerEntranceTest, ARiseMovesInItsFirstFrameAndEndsExactlyAtRest) {
     EXPECT_GT(target.localPosition().y, rest.y - c.drop * 0.5f);
     engine.RunFrames(static_cast<int>(c.duration * 30) + 3);
     EXPECT_EQ(target.localPosition(), rest);
-    EXPECT_EQ(target.localScale(), c.grows ? platform::Vec3(1, 1, 1) : authoredScale);
+    EXPECT_EQ(target.localScale(), (c.grows ? platform::Vec3{1, 1, 1} : authoredScale));
   }
 }
 

@@ -53,7 +53,7 @@ class GamemanegerHintsTest : public PicturePlayFixture {
   }
   TxtBtn& Cell(int i) { return *game().AllText.at(static_cast<std::size_t>(i))->GetComponent<TxtBtn>(); }
   platform::GameObject& Key(int i) { return *scene.keys.at(static_cast<std::size_t>(i)); }
-  bool Green(int i) { return Cell(i).img1->color() == platform::Color(0, 1, 0, 1); }
+  bool Green(int i) { return Cell(i).img1->color() == platform::Color{0, 1, 0, 1}; }
 
   ScriptedRandom* random = nullptr;
 };

@@ -166,7 +166,7 @@ TEST_F(GamemanegerTest, TypedLettersFillTheCellsInReadingOrderAndHideTheirKeys) 
   EXPECT_EQ(ShownKeys(), 7);
   EXPECT_EQ(TakeSounds(), (std::vector<std::string>{"click", "click"}));
   auto cell = game().AllText[0]->GetComponent<TxtBtn>();
-  EXPECT_EQ(cell->img1->color(), platform::Color(1, 1, 1, 1));
+  EXPECT_EQ(cell->img1->color(), (platform::Color{1, 1, 1, 1}));
 }
 
 TEST_F(GamemanegerTest, TypingPassesOverACellRevealedByAHint) {

@@ -39,7 +39,7 @@ class ScriptsTest : public ::testing::Test {
     fs::create_directories(root_ / "scripts");
     fs::create_directories(root_ / "bin");
     const fs::path source = fs::path(ContentDir()).parent_path() / "scripts";
-    for (const char* f : {"lib.sh", "play", "test", "packages.list", "lsan.supp"})
+    for (const char* f : {"lib.sh", "play", "test", "fuzz", "packages.list", "lsan.supp"})
       fs::copy_file(source / f, root_ / "scripts" / f);
     // Every package counts as installed; cmake's build makes a game that echoes its arguments.
     WriteTool(root_ / "bin/dpkg-query", "echo 'install ok installed'\n");
@@ -89,19 +89,23 @@ TEST_F(ScriptsTest, KalamehJobsLimitsTheBuildsAndTheTestRunsOfScriptsTest) {
   const ProcessResult r = Run("test", {}, "2");
   ASSERT_EQ(r.exitCode, 0) << r.err;
   std::istringstream calls(Calls());
-  int builds = 0, runs = 0;
+  int builds = 0, fuzzBuilds = 0, runs = 0;
   for (std::string line; std::getline(calls, line);) {
     if (line.rfind("cmake --build", 0) == 0) {
       ++builds;
       EXPECT_NE(line.find(" -j 2"), std::string::npos) << line;
-      EXPECT_EQ(line.find("--target"), std::string::npos) << "the tests build everything: " << line;
+      if (line.find("--target kalameh_fuzz") != std::string::npos)
+        ++fuzzBuilds;
+      else
+        EXPECT_EQ(line.find("--target"), std::string::npos) << "the tests build everything: " << line;
     }
     if (line.rfind("ctest", 0) == 0) {
       ++runs;
       EXPECT_NE(line.find("-j 2"), std::string::npos) << line;
     }
   }
-  EXPECT_EQ(builds, 2) << "the normal and the sanitizer build";
+  EXPECT_EQ(builds, 3) << "the normal and the sanitizer build, then the fuzz targets";
+  EXPECT_EQ(fuzzBuilds, 1);
   EXPECT_EQ(runs, 2);
 }
 

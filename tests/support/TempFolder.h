@@ -16,9 +16,11 @@ namespace kalameh::test {
 
 class TempFolder {
  public:
-  // `label` only helps a reader of the temporary directory tell whose folder it is.
-  explicit TempFolder(const std::string& label = "test") {
-    std::string pattern = (std::filesystem::temp_directory_path() / ("kalameh-" + label + "-XXXXXX")).string();
+  // `label` only helps a reader of the temporary directory tell whose folder it is; `base`
+  // is where the folder goes when not in the temporary directory (a fuzzer's in-memory one).
+  explicit TempFolder(const std::string& label = "test", std::filesystem::path base = {}) {
+    if (base.empty()) base = std::filesystem::temp_directory_path();
+    std::string pattern = (base / ("kalameh-" + label + "-XXXXXX")).string();
     // A test that could not make its folder must not write into the working directory.
     if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a folder from " + pattern);
     path_ = pattern;

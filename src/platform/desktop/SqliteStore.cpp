@@ -110,8 +110,10 @@ std::optional<Prefs::Value> ColumnValue(sqlite3_stmt* statement) {
   }
 }
 
+// The full check, not quick_check: a store whose rows are out of key order passes the
+// quick one, takes our writes where no lookup finds them, and is found damaged only later.
 void CheckIntegrity(sqlite3* db) {
-  std::string verdict = QueryText(db, "PRAGMA quick_check");
+  std::string verdict = QueryText(db, "PRAGMA integrity_check");
   if (verdict != "ok") throw SqliteStore::Damaged("the database is damaged: " + verdict);
 }
 

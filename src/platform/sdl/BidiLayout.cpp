@@ -53,11 +53,14 @@ std::vector<LevelRun> RunsOfEqualLevel(const std::vector<FriBidiLevel>& levels) 
 // Rule L2 on whole runs: a run's characters stay in logical order for the shaper.
 void ReorderRuns(std::vector<LevelRun>& runs) {
   if (runs.empty()) return;
-  FriBidiLevel highest = 0, lowestOdd = 255;
+  // The lowest odd level is that of the lowest level, rounded up to odd (in plain ints:
+  // FriBidiLevel is a signed char).
+  int highest = 0, lowest = 255;
   for (const LevelRun& r : runs) {
-    highest = std::max(highest, r.level);
-    if (r.level % 2 == 1) lowestOdd = std::min(lowestOdd, r.level);
+    highest = std::max(highest, int(r.level));
+    lowest = std::min(lowest, int(r.level));
   }
+  const int lowestOdd = lowest | 1;
   for (int level = highest; level >= lowestOdd && level > 0; --level) {
     for (auto it = runs.begin(); it != runs.end();) {
       if (it->level < level) {

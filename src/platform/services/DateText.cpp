@@ -286,7 +286,11 @@ std::optional<UtcTime> Instant(const DateParts& p) {
   if (!ymd.ok()) return std::nullopt;
   const sys_days date{ymd};
   if (p.weekday && weekday{date}.c_encoding() != unsigned(*p.weekday)) return std::nullopt;
-  return UtcTime{date} + p.timeOfDay - p.offset;
+  const UtcTime instant = UtcTime{date} + p.timeOfDay - p.offset;
+  // Year 0000, or an offset that carries the first or the last day past the calendar.
+  const int y = int(year_month_day{floor<days>(instant)}.year());
+  if (y < 1 || y > 9999) return std::nullopt;
+  return instant;
 }
 
 std::string_view TrimBlanks(std::string_view s) {

@@ -161,6 +161,17 @@ TEST(DateTextTest, RejectsMalformedHttpDates) {
   EXPECT_EQ(DateText::ParseHttpDate("2026-12-22" + std::string(90000, '7')), std::nullopt);
 }
 
+TEST(DateTextTest, ReadsHttpDatesOnlyWithinTheYearsOneTo9999) {
+  EXPECT_EQ(DateText::ParseHttpDate("01 Jan 0001 05:00:00 +0500"), Utc(1, 1, 1, 0, 0));
+  EXPECT_EQ(DateText::ParseHttpDate("Fri, 31 Dec 9999 23:59:59 GMT"), Utc(9999, 12, 31, 23, 59, 59));
+  const char* outside[] = {
+      "01 Jan 0000 12:00:00 GMT",
+      "Mon, 01 Jan 0001 00:00:00 +05:00",  // still the last day of year 0 in UTC
+      "Fri, 31 Dec 9999 23:59:59 -0100",   // already year 10000 in UTC
+  };
+  for (const char* header : outside) EXPECT_EQ(DateText::ParseHttpDate(header), std::nullopt) << header;
+}
+
 TEST(DateTextTest, TheDateAtAnOffsetTurnsAtItsOwnMidnight) {
   const minutes iran{210};
   EXPECT_EQ(DateText::Format(DateText::AtOffset(Utc(2026, 12, 22, 20, 29), iran), "yyyy-MM-dd"), "2026-12-22");
