@@ -1,6 +1,7 @@
 #include "ads/BigNativeAd.h"
 
-#include <charconv>
+#include <cstdio>
+#include <cstdlib>
 
 #include "ads/AdCalls.h"
 #include "ads/AdSettings.h"
@@ -15,10 +16,14 @@ constexpr const char* kName = "BigNativeAd";
 constexpr double kFirstRequestDelay = 10.0;
 
 // The shortest decimal form that reads back as the same float (5, 10, 20, 30, 2.5).
+// (printf's forms, since not every standard library has floating-point to_chars.)
 std::string ShortestDecimal(float value) {
   char buffer[32];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, result.ptr);
+  for (int digits = 1; digits < 10; ++digits) {
+    std::snprintf(buffer, sizeof buffer, "%.*g", digits, static_cast<double>(value));
+    if (std::strtof(buffer, nullptr) == value) break;
+  }
+  return buffer;
 }
 
 template <class T>

@@ -24,6 +24,7 @@
 #include <string>
 
 #include "platform/object/Transform.h"
+#include "platform/sdl/EmojiSource.h"
 #include "platform/sdl/PictureFiles.h"
 #include "platform/sdl/SdlFonts.h"
 #include "platform/sdl/TextRasterizer.h"
@@ -57,6 +58,9 @@ class SceneRenderer {
   void Draw(const Engine& engine, const Viewport& viewport);
   void setOverlay(AdOverlay* overlay) { overlay_ = overlay; }
   void setBackground(Color color) { background_ = color; }
+  // Emoji from source (not owned; it must outlive the renderer's drawing) instead of the
+  // colour emoji font; nullptr: the font.
+  void setEmojiSource(EmojiSource* source) { emojiSource_ = source; }
 
   TextureCache& cache() { return cache_; }
   SdlFonts& fonts() { return fonts_; }
@@ -90,6 +94,7 @@ class SceneRenderer {
   PictureFiles pictures_;
   TextureCache cache_;
   AdOverlay* overlay_ = nullptr;
+  EmojiSource* emojiSource_ = nullptr;
   Color background_{0.11f, 0.13f, 0.18f, 1};
 };
 
