@@ -16,6 +16,7 @@ import { serve } from '../serve.mjs';
 const FIRST_FRAME_BUDGET_MS = 3000;
 const STEP_TIMEOUT_MS = 30000;
 const CANVAS_WIDTH = 1080, CANVAS_HEIGHT = 1920;
+const COINS = 'Canvas/Coins/Amount';  // the menu's coin counter
 
 const args = process.argv.slice(2);
 const site = resolve(args[0] ?? 'build/web');
@@ -50,7 +51,9 @@ class ConsoleLines {
   add(type, text) {
     const line = { type, text, at: Date.now() };
     this.lines.push(line);
-    if (type === 'error') this.errors.push(text);
+    // A clip the mixer cannot decode or a picture that cannot come is a fault of the
+    // browser build, though the game only warns of it.
+    if (type === 'error' || /^\[warning\] (audio|pictures):/.test(text)) this.errors.push(text);
     this.waiters = this.waiters.filter((w) => !(w.pattern.test(text) && (w.done(line), true)));
   }
   // The first line (from index `from` on) that matches, waiting for it.
@@ -120,7 +123,7 @@ async function tapUntilScene(page, lines, path, scene) {
     await page.mouse.up();
     const opened = await Promise.race([
       lines.wait(new RegExp(`web: scene ${scene}$`), `scene ${scene}`, from).then(() => true),
-      new Promise((r) => setTimeout(() => r(false), 5000)),
+      new Promise((r) => setTimeout(() => r(false), 10000)),
     ]);
     if (opened) return;
   }
@@ -168,6 +171,7 @@ try {
   check(gzipTotal <= BUDGET_BYTES, `files loaded before the first frame: ${(gzipTotal / 1e6).toFixed(2)} MB gzip (budget ${BUDGET_BYTES / 1e6} MB)`);
 
   await lines.wait(/web: scene start$/, 'the menu');
+  const coinsBefore = Number((await settled(page, COINS)).text);
   await tapUntilScene(page, lines, 'Canvas/Word', 'level');
   check(true, 'a tap on the first category opened its level page');
   await tapUntilScene(page, lines, 'Canvas/Pages/Page 1/Level 1', 'game');
@@ -182,7 +186,15 @@ try {
   const win = await until(page, () => probe(page, next), (v) => v?.shown && v.scale >= 0.9, 'the win panel');
   check(win.shown, `typing ${answer} won level 1 and the win panel shows`);
   if (screenshot) await page.screenshot({ path: screenshot });
-  check(lines.errors.length === 0, `no console error${lines.errors.length ? ':\n  ' + lines.errors.join('\n  ') : ''}`);
+
+  // The saves outlive the page: written out to IndexedDB, then read back after a reload.
+  await page.evaluate(() => new Promise((done, fail) => FS.syncfs(false, (e) => (e ? fail(e) : done()))));
+  const from = lines.lines.length;
+  await page.reload();
+  await lines.wait(/web: scene start$/, 'the menu after a reload', from);
+  const coinsAfter = Number((await settled(page, COINS)).text);
+  check(coinsAfter === coinsBefore + 5, `the first win's 5 coins are kept over a reload (${coinsBefore} then ${coinsAfter})`);
+  check(lines.errors.length === 0, `no console error, no sound or picture missing${lines.errors.length ? ':\n  ' + lines.errors.join('\n  ') : ''}`);
 } catch (e) {
   failures.push(e.message);
   console.log(`FAILED: ${e.message}`);

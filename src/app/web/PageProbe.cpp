@@ -7,6 +7,7 @@
 
 #include "app/desktop/KeyboardTaps.h"
 #include "platform/object/Engine.h"
+#include "platform/ui/Label.h"
 
 namespace kalameh::web {
 
@@ -24,7 +25,9 @@ const char* Describe(const platform::GameObject* o) {
   if (o) {
     const platform::Vec3 at = o->transform().position();
     const platform::Vec3 scale = o->transform().localScale();
-    answer = nlohmann::json{{"shown", o->activeInHierarchy()}, {"x", at.x}, {"y", at.y}, {"scale", scale.x}}.dump();
+    nlohmann::json out{{"shown", o->activeInHierarchy()}, {"x", at.x}, {"y", at.y}, {"scale", scale.x}};
+    if (const auto* label = o->GetComponent<platform::Label>()) out["text"] = label->text();
+    answer = out.dump();
   }
   return answer.c_str();
 }

@@ -3,7 +3,7 @@
 // running game is and whether it shows, the way the headless runner's paths name it:
 // from JavaScript, Module.ccall('kalameh_probe', 'string', ['string'], ['Canvas/Word'])
 // gives {"shown":true,"x":...,"y":...,"scale":...}: its place in canvas units (origin at
-// the centre, y up) and its own horizontal scale, or
+// the centre, y up), its own horizontal scale and, for a label, "text"; or
 // null when no object has that path; kalameh_key_for(letter) the same of the key that
 // typing that letter would press now (null: none shows it). It only reads; the game
 // never depends on it.
