@@ -15,14 +15,15 @@ constexpr const char* kName = "BigNativeAd";
 // The first request waits for the scene to settle.
 constexpr double kFirstRequestDelay = 10.0;
 
-// The shortest decimal form that reads back as the same float (5, 10, 20, 30, 2.5).
-// (printf's forms, since not every standard library has floating-point to_chars.)
+// The shortest decimal form that reads back as the same float (5, 10, 20, 30, 2.5),
+// with printf's forms, since not every standard library has floating-point to_chars.
 std::string ShortestDecimal(float value) {
-  char buffer[32];
-  for (int digits = 1; digits < 10; ++digits) {
-    std::snprintf(buffer, sizeof buffer, "%.*g", digits, static_cast<double>(value));
-    if (std::strtof(buffer, nullptr) == value) break;
+  char buffer[64];
+  for (int decimals = 0; decimals <= 9; ++decimals) {
+    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, static_cast<double>(value));
+    if (std::strtof(buffer, nullptr) == value) return buffer;
   }
+  std::snprintf(buffer, sizeof buffer, "%.9g", static_cast<double>(value));
   return buffer;
 }
 

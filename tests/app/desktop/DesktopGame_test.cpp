@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "app/desktop/DesktopGame.h"
 #include "platform/sdl/AdOverlay.h"
@@ -101,7 +102,10 @@ class DesktopGameTest : public ::testing::Test {
     std::filesystem::remove_all(folder);
   }
 
-  std::filesystem::path folder = std::filesystem::temp_directory_path() / "kalameh_desktop_game_test";
+  // One folder per test: ctest runs the cases side by side.
+  std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                 (std::string("kalameh_desktop_game_test_") +
+                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
   std::unique_ptr<desktop::DesktopGame> game;
   std::vector<std::string> pressed;
 };
