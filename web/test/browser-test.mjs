@@ -34,11 +34,10 @@ function findChromium() {
   throw new Error('no chromium on PATH (install Debian\'s chromium, or set KALAMEH_CHROMIUM)');
 }
 
-// Level 1's answer, as the level table has it.
-function firstAnswer() {
-  const table = JSON.parse(readFileSync(join(root, 'content/picture.json'), 'utf8'));
-  return table.levels[0].answer.join('');
-}
+// Level 1's answer and picture, as the level table has them.
+const firstLevel = () => JSON.parse(readFileSync(join(root, 'content/picture.json'), 'utf8')).levels[0];
+const firstAnswer = () => firstLevel().answer.join('');
+const firstPicture = () => firstLevel().picture;
 
 class ConsoleLines {
   constructor(page) {
@@ -185,6 +184,11 @@ try {
   const next = 'Canvas/WinLayer/WinPanel/Card/Next';
   const win = await until(page, () => probe(page, next), (v) => v?.shown && v.scale >= 0.9, 'the win panel');
   check(win.shown, `typing ${answer} won level 1 and the win panel shows`);
+  // The level's picture came when the level showed it, not with the page.
+  const pictureUrl = `${url}pictures/${[...new TextEncoder().encode(firstPicture())].map((b) => b.toString(16).padStart(2, '0')).join('')}.png`;
+  const pictureAt = loaded.find((l) => l.url === pictureUrl)?.at;
+  check(pictureAt > first.at && !loaded.some((l) => l.url.includes('/pictures/') && l.at <= first.at),
+        `level 1's picture was fetched when the level showed it, and no picture before the first frame`);
   if (screenshot) await page.screenshot({ path: screenshot });
 
   // The saves outlive the page: written out to IndexedDB, then read back after a reload.
