@@ -11,3 +11,8 @@ target_include_directories(nlohmann_json::nlohmann_json SYSTEM INTERFACE ${KALAM
 
 # Emscripten's libc++ has coroutines only under <experimental/>: a one-header shim.
 include_directories(BEFORE SYSTEM ${CMAKE_SOURCE_DIR}/web/include)
+
+# The game catches what it throws (a damaged save is set aside, a bad level table is
+# reported): Emscripten turns C++ exceptions off unless asked.
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions)

@@ -84,20 +84,28 @@ async function pagePoint(page, { x, y }) {
   return { x: rect.left + rect.width / 2 + x * scale, y: rect.top + rect.height / 2 - y * scale };
 }
 
-// Waits until the object at path shows and stands still for a few frames (entrance
-// animations done); read() reads another object than a path names.
+// Waits until the object at path shows and has come to rest: its entrance animation is
+// over (it moves at hundreds of canvas units a second) though an idle sway may go on (a
+// few units a second). read() reads another object than a path names.
+const RESTING_UNITS_PER_SECOND = 20;
 async function settled(page, path, read = () => probe(page, path)) {
-  let last = null, still = 0;
+  let last = null, lastAt = 0, resting = 0;
   const deadline = Date.now() + STEP_TIMEOUT_MS;
   while (Date.now() < deadline) {
     const now = await read();
-    if (now?.shown && last && Math.abs(now.x - last.x) < 0.5 && Math.abs(now.y - last.y) < 0.5) {
-      if (++still >= 5) return now;
-    } else still = 0;
+    const at = Date.now();
+    if (now?.shown && last?.shown) {
+      const seconds = Math.max(at - lastAt, 1) / 1000;
+      const speed = Math.hypot(now.x - last.x, now.y - last.y) / seconds;
+      const growth = Math.abs((now.scale ?? 1) - (last.scale ?? 1)) / seconds;
+      resting = speed < RESTING_UNITS_PER_SECOND && growth < 0.1 ? resting + 1 : 0;
+      if (resting >= 3) return now;
+    } else resting = 0;
     last = now;
+    lastAt = at;
     await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => r())));
   }
-  throw new Error(`${path} never showed still`);
+  throw new Error(`${path} never came to rest`);
 }
 
 // Waits, frame by frame, until read() gives what ok() takes.
@@ -198,6 +206,23 @@ try {
   await lines.wait(/web: scene start$/, 'the menu after a reload', from);
   const coinsAfter = Number((await settled(page, COINS)).text);
   check(coinsAfter === coinsBefore + 5, `the first win's 5 coins are kept over a reload (${coinsBefore} then ${coinsAfter})`);
+
+  // A damaged save is set aside and the game starts afresh (the browser build catches
+  // what the store throws, as the desktop does): its one error line is the expected one.
+  await page.evaluate(() => new Promise((done, fail) => {
+    for (const f of ['/data/prefs.db-wal', '/data/prefs.db-shm']) if (FS.analyzePath(f).exists) FS.unlink(f);
+    FS.writeFile('/data/prefs.db', 'this is not a database, but it is long enough to look like a damaged one');
+    FS.syncfs(false, (e) => (e ? fail(e) : done()));
+  }));
+  const errorsBefore = lines.errors.length;
+  const fromDamaged = lines.lines.length;
+  await page.reload();
+  await lines.wait(/^\[error\] prefs: .* could not be used .*moved it to/, 'the damaged save set aside', fromDamaged);
+  await lines.wait(/web: scene start$/, 'the menu after a damaged save', fromDamaged);
+  const coinsAfresh = Number((await settled(page, COINS)).text);
+  check(coinsAfresh === coinsBefore, `a damaged save is set aside and the game starts afresh (${coinsAfresh} coins)`);
+  lines.errors.splice(errorsBefore).filter((e) => !/^\[error\] prefs: .* could not be used/.test(e))
+    .forEach((e) => lines.errors.push(e));
   check(lines.errors.length === 0, `no console error, no sound or picture missing${lines.errors.length ? ':\n  ' + lines.errors.join('\n  ') : ''}`);
 } catch (e) {
   failures.push(e.message);
