@@ -179,6 +179,11 @@ try {
 
   await lines.wait(/web: scene start$/, 'the menu');
   const coinsBefore = Number((await settled(page, COINS)).text);
+  // What the page shows is the menu, not a blank canvas: a canvas of one colour packs
+  // into a PNG of a few KB, the drawn menu into tens of KB.
+  await settled(page, 'Canvas/Word');
+  const menuShot = await page.screenshot();
+  check(menuShot.length > 15000, `the menu draws on the page (its picture packs into ${menuShot.length} bytes)`);
   await tapUntilScene(page, lines, 'Canvas/Word', 'level');
   check(true, 'a tap on the first category opened its level page');
   await tapUntilScene(page, lines, 'Canvas/Pages/Page 1/Level 1', 'game');
