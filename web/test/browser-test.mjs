@@ -86,21 +86,25 @@ async function pagePoint(page, { x, y }) {
 
 // Waits until the object at path shows and has come to rest: its entrance animation is
 // over (it moves at hundreds of canvas units a second) though an idle sway may go on (a
-// few units a second). read() reads another object than a path names.
+// few units a second). Resting means slow for REST_MS on end, longer than the slow top of
+// a key's rise and fall. read() reads another object than a path names.
 const RESTING_UNITS_PER_SECOND = 20;
+const REST_MS = 400;
 async function settled(page, path, read = () => probe(page, path)) {
-  let last = null, lastAt = 0, resting = 0;
+  let last = null, lastAt = 0, restingSince = null;
   const deadline = Date.now() + STEP_TIMEOUT_MS;
   while (Date.now() < deadline) {
     const now = await read();
     const at = Date.now();
+    let slow = false;
     if (now?.shown && last?.shown) {
       const seconds = Math.max(at - lastAt, 1) / 1000;
       const speed = Math.hypot(now.x - last.x, now.y - last.y) / seconds;
       const growth = Math.abs((now.scale ?? 1) - (last.scale ?? 1)) / seconds;
-      resting = speed < RESTING_UNITS_PER_SECOND && growth < 0.1 ? resting + 1 : 0;
-      if (resting >= 3) return now;
-    } else resting = 0;
+      slow = speed < RESTING_UNITS_PER_SECOND && growth < 0.1;
+    }
+    restingSince = slow ? restingSince ?? lastAt : null;
+    if (restingSince !== null && at - restingSince >= REST_MS) return now;
     last = now;
     lastAt = at;
     await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => r())));
@@ -116,7 +120,7 @@ async function until(page, read, ok, what) {
     if (ok(now)) return now;
     await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => r())));
   }
-  throw new Error(`timed out waiting for ${what}`);
+  throw new Error(`timed out waiting for ${what}; it reads ${JSON.stringify(await read())}`);
 }
 
 // Taps the object at path until the scene it opens starts (a tap during an entrance
@@ -232,6 +236,10 @@ try {
 } catch (e) {
   failures.push(e.message);
   console.log(`FAILED: ${e.message}`);
+  // What the page showed when it failed, beside the build, for whoever reads the log.
+  const shot = join(site, '..', 'web-test-failure.png');
+  const page = context.pages()[0];
+  if (page) await page.screenshot({ path: shot }).then(() => console.log(`(the page as it was: ${shot})`), () => {});
 } finally {
   await context.close();
   server.close();
