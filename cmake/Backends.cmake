@@ -3,6 +3,11 @@
 # Persian text, emoji, input, sound). Both link the engine for its service interfaces;
 # app/ and the tests link them through KALAMEH_BACKEND_LIBS.
 
+if(EMSCRIPTEN)
+  include(${CMAKE_CURRENT_LIST_DIR}/WebBackends.cmake)
+  return()
+endif()
+
 find_package(PkgConfig REQUIRED)
 find_package(SQLite3 REQUIRED)
 pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
@@ -24,3 +29,6 @@ endfunction()
 
 kalameh_backend(kalameh_desktop platform/desktop SQLite::SQLite3 PkgConfig::CURL)
 kalameh_backend(kalameh_sdl platform/sdl PkgConfig::SDL2 PkgConfig::TEXT)
+
+# The browser's program (app/web) is built only by the browser build.
+set(KALAMEH_APP_EXCLUDE "/app/web/")

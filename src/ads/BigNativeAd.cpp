@@ -1,6 +1,7 @@
 #include "ads/BigNativeAd.h"
 
-#include <charconv>
+#include <cstdio>
+#include <cstdlib>
 
 #include "ads/AdCalls.h"
 #include "ads/AdSettings.h"
@@ -14,11 +15,16 @@ constexpr const char* kName = "BigNativeAd";
 // The first request waits for the scene to settle.
 constexpr double kFirstRequestDelay = 10.0;
 
-// The shortest decimal form that reads back as the same float (5, 10, 20, 30, 2.5).
+// The shortest decimal form that reads back as the same float (5, 10, 20, 30, 2.5),
+// with printf's forms, since not every standard library has floating-point to_chars.
 std::string ShortestDecimal(float value) {
-  char buffer[32];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, result.ptr);
+  char buffer[64];
+  for (int decimals = 0; decimals <= 9; ++decimals) {
+    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, static_cast<double>(value));
+    if (std::strtof(buffer, nullptr) == value) return buffer;
+  }
+  std::snprintf(buffer, sizeof buffer, "%.9g", static_cast<double>(value));
+  return buffer;
 }
 
 template <class T>

@@ -2,39 +2,18 @@
 
 #include <iostream>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "app/Assets.h"
+#include "app/BackControl.h"
 #include "app/CommandLine.h"
 #include "app/desktop/DesktopGame.h"
-#include "app/desktop/KeyboardTaps.h"
 #include "app/headless/RunHeadless.h"
 #include "platform/RegisterPlatformTypes.h"
-#include "platform/object/Component.h"
-#include "platform/object/TypeInfo.h"
 #include "scenes/GameScenes.h"
 #include "scenes/RegisterGameTypes.h"
 
 namespace {
-
-// Escape does what the scene's own back control does: a play scene's way back to the
-// menu, a level page's way home; the menu itself has none. It presses that control, so
-// everything the scene binds to it happens too (the banner goes with the player).
-void GoBack(platform::Engine& engine) {
-  if (platform::Button* back = kalameh::desktop::KeyboardTaps::BackControl(engine)) {
-    back->Press();
-    return;
-  }
-  static const std::pair<const char*, const char*> kBackControls[] = {
-      {"gamemaneger", "shafhaStart"}, {"gamemaneger3", "shafhaStart"}, {"SceneLink", "Load"}};
-  for (const auto& [type, operation] : kBackControls)
-    for (platform::Component* c : engine.FindComponentsByTypeName(type))
-      if (const platform::Operation* op = c->typeInfo()->findOperation(operation); op && !op->takesInt) {
-        op->call(*c, 0);
-        return;
-      }
-}
 
 int RunDesktop() {
   using kalameh::desktop::DesktopGame;
@@ -43,7 +22,7 @@ int RunDesktop() {
     return 1;
   }
   DesktopGame game(kalameh::RegisterGameScenes);
-  game.setBackAction([&game] { GoBack(game.engine()); });
+  game.setBackAction([&game] { kalameh::BackControl::GoBack(game.engine()); });
   if (!game.Open()) {
     // The missing display is the player's to mend, and said just so.
     const bool noDisplay = game.error() == DesktopGame::kNoDisplay;

@@ -86,6 +86,8 @@ TEST_F(ScriptsTest, PlayBuildsTheGameAloneSaysSoBeforeTheFirstBuildAndHandsOnThe
 }
 
 TEST_F(ScriptsTest, KalamehJobsLimitsTheBuildsAndTheTestRunsOfScriptsTest) {
+  // The browser test has a script of its own; here it only says that it ran.
+  WriteTool(root_ / "scripts/web-test", "echo web-test >> \"$CALLS\"\n");
   const ProcessResult r = Run("test", {}, "2");
   ASSERT_EQ(r.exitCode, 0) << r.err;
   std::istringstream calls(Calls());
@@ -106,6 +108,7 @@ TEST_F(ScriptsTest, KalamehJobsLimitsTheBuildsAndTheTestRunsOfScriptsTest) {
   }
   EXPECT_EQ(builds, 3) << "the normal and the sanitizer build, then the fuzz targets";
   EXPECT_EQ(fuzzBuilds, 1);
+  EXPECT_NE(Calls().find("\nweb-test\n"), std::string::npos) << "then the browser test: " << Calls();
   EXPECT_EQ(runs, 2);
 }
 

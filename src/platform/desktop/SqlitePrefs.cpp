@@ -58,9 +58,10 @@ PrefsTrouble TroubleOf(const Unavailable& failure) {
 
 std::filesystem::path SqlitePrefs::FileIn(const std::filesystem::path& folder) { return folder / "prefs.db"; }
 
-SqlitePrefs::SqlitePrefs(std::filesystem::path file, Log& log) : file_(std::move(file)), log_(log), store_(file_) {
+SqlitePrefs::SqlitePrefs(std::filesystem::path file, Log& log, Writing writing)
+    : file_(std::move(file)), log_(log), writeMode_(writing), store_(file_) {
   Open();
-  if (mayWrite_) writer_ = std::thread(&SqlitePrefs::WriterLoop, this);
+  if (mayWrite_ && writeMode_ == Writing::OnAWorker) writer_ = std::thread(&SqlitePrefs::WriterLoop, this);
 }
 
 SqlitePrefs::~SqlitePrefs() {
@@ -208,7 +209,27 @@ void SqlitePrefs::Save() {
     commitAsked_ = true;
   }
   pending_.clear();
+  if (writeMode_ == Writing::InPlace) {
+    if (mayWrite_) CommitInPlace(kWriterBusyTimeoutMs);
+    std::lock_guard lock(mutex_);
+    commitAsked_ = false;
+    return;
+  }
   wake_.notify_one();
+}
+
+void SqlitePrefs::CommitInPlace(int busyTimeoutMs) {
+  Changes batch;
+  {
+    std::lock_guard lock(mutex_);
+    batch = std::exchange(queued_, {});
+  }
+  if (!batch.empty() && !Commit(batch, busyTimeoutMs)) {
+    // Kept for the next save, as the writer keeps a batch it could not write.
+    std::lock_guard lock(mutex_);
+    for (auto& [key, value] : batch) queued_.try_emplace(key, std::move(value));
+  }
+  WriteNotedLines();
 }
 
 bool SqlitePrefs::WaitUntilSaved() {

@@ -29,7 +29,9 @@
 // The destructor saves and waits (up to a couple of seconds for a lock) until the writer
 // is done, so the app saves the store on every normal exit simply by destroying it.
 // Everything but the writer's own work happens on the main thread; one SqlitePrefs per
-// file at a time.
+// file at a time. Where a program has no threads (the browser build), the store writes
+// in place instead: Save() commits on the caller's thread before it returns, with the
+// same transactions and the same handling of trouble.
 
 #include <atomic>
 #include <condition_variable>
@@ -53,8 +55,10 @@ class SqlitePrefs final : public Prefs {
   // The store's file in a data folder: "<folder>/prefs.db".
   static std::filesystem::path FileIn(const std::filesystem::path& folder);
 
+  enum class Writing { OnAWorker, InPlace };
+
   // Opens (or creates, with its folder) the store at file. log must outlive the store.
-  SqlitePrefs(std::filesystem::path file, Log& log);
+  SqlitePrefs(std::filesystem::path file, Log& log, Writing writing = Writing::OnAWorker);
   ~SqlitePrefs() override;
   SqlitePrefs(const SqlitePrefs&) = delete;
   SqlitePrefs& operator=(const SqlitePrefs&) = delete;
@@ -93,6 +97,8 @@ class SqlitePrefs final : public Prefs {
 
   // The writer thread and what it shares with the main thread (under mutex_).
   void WriterLoop();
+  // Without a writer: commits what is queued on this thread.
+  void CommitInPlace(int busyTimeoutMs);
   bool Commit(const Changes& batch, int busyTimeoutMs);
   void Failed(const SqliteStore::Unavailable& failure);
   void Note(LogLevel level, std::string text);
@@ -108,6 +114,7 @@ class SqlitePrefs final : public Prefs {
   std::optional<std::string> replacedBecause_;
   // False when the file could not even be read: this run must never write to it.
   bool mayWrite_ = true;
+  Writing writeMode_;
 
   SqliteStore store_;  // the writer's alone once it runs
   mutable std::mutex mutex_;

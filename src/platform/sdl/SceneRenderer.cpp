@@ -222,10 +222,13 @@ const TextureCache::Entry& SceneRenderer::textTexture(const std::string& text, B
 
 bool SceneRenderer::drawPicture(const Picture& picture, const Placement& at, Vec2 box, Color tint, bool keepShape) {
   bool emoji = picture.kind() == Picture::Kind::Emoji;
+  // A picture still on its way draws nothing yet, and is not remembered as nothing.
+  if (emoji && emojiSource_ && !emojiSource_->ready(picture.name())) return false;
   key_.assign(emoji ? "emoji/" : "file/");
   key_ += picture.name();
   const TextureCache::Entry& entry = cache_.get(key_, [&] {
-    return emoji ? text_.RenderEmoji(picture.name()) : pictures_.Load(picture.name(), log_);
+    if (!emoji) return pictures_.Load(picture.name(), log_);
+    return emojiSource_ ? emojiSource_->load(picture.name()) : text_.RenderEmoji(picture.name());
   });
   if (!entry.texture || entry.width <= 0 || entry.height <= 0) return false;
   Vec2 size = box;

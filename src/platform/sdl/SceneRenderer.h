@@ -40,6 +40,7 @@
 #include <vector>
 
 #include "platform/object/Transform.h"
+#include "platform/sdl/EmojiSource.h"
 #include "platform/sdl/PictureFiles.h"
 #include "platform/sdl/SdlFonts.h"
 #include "platform/sdl/TextRasterizer.h"
@@ -80,6 +81,9 @@ class SceneRenderer {
   void setOverlay(AdOverlay* overlay) { overlay_ = overlay; }
   const AdOverlay* overlay() const { return overlay_; }
   void setBackground(Color color) { background_ = color; }
+  // Emoji from source (not owned; it must outlive the renderer's drawing) instead of the
+  // colour emoji font; nullptr: the font.
+  void setEmojiSource(EmojiSource* source) { emojiSource_ = source; }
 
   TextureCache& cache() { return cache_; }
   SdlFonts& fonts() { return fonts_; }
@@ -132,6 +136,7 @@ class SceneRenderer {
   PictureFiles pictures_;
   TextureCache cache_;
   AdOverlay* overlay_ = nullptr;
+  EmojiSource* emojiSource_ = nullptr;
   Color background_{0.11f, 0.13f, 0.18f, 1};
   // Kept from frame to frame so that drawing allocates nothing once they have grown.
   std::vector<DrawItem> drawList_;

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "app/desktop/DesktopGame.h"
 #include "platform/sdl/AdOverlay.h"

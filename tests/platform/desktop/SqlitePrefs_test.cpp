@@ -449,35 +449,51 @@ TEST_F(SqlitePrefsTest, AFailedSaveIsWrittenByTheNextSave) {
       {"an I/O error at the first write", [] { FaultyVfs::plan().failAt = FaultyVfs::plan().writes + 1; }},
       {"an I/O error at the sync", [] { FaultyVfs::plan().failAt = FaultyVfs::plan().writes + 2; }},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    TempFolder here;
-    const auto f = SqlitePrefs::FileIn(here.path());
-    SavePlayer(f, log);
-    log.take();
-    {
-      SqlitePrefs prefs(f, log);
-      c.fault();
-      prefs.SetInt("myEmtiyaz", 125);
-      prefs.Save();
-      EXPECT_FALSE(prefs.WaitUntilSaved());
-      EXPECT_EQ(prefs.Trouble(), PrefsTrouble::SaveFailing);
-      EXPECT_EQ(LinesAt(log, LogLevel::Error).size(), 1u);
-      FaultyVfs::plan().Reset();
-      prefs.Save();
-      EXPECT_TRUE(prefs.WaitUntilSaved());
-      EXPECT_EQ(prefs.Trouble(), PrefsTrouble::None);
-      EXPECT_EQ(prefs.GetInt("myEmtiyaz"), 125);
+  for (const Case& c : cases)
+    for (const SqlitePrefs::Writing writing : {SqlitePrefs::Writing::OnAWorker, SqlitePrefs::Writing::InPlace}) {
+      SCOPED_TRACE(std::string(c.name) + (writing == SqlitePrefs::Writing::InPlace ? ", written in place" : ""));
+      TempFolder here;
+      const auto f = SqlitePrefs::FileIn(here.path());
+      SavePlayer(f, log);
+      log.take();
+      {
+        SqlitePrefs prefs(f, log, writing);
+        c.fault();
+        prefs.SetInt("myEmtiyaz", 125);
+        prefs.Save();
+        EXPECT_FALSE(prefs.WaitUntilSaved());
+        EXPECT_EQ(prefs.Trouble(), PrefsTrouble::SaveFailing);
+        EXPECT_EQ(LinesAt(log, LogLevel::Error).size(), 1u);
+        FaultyVfs::plan().Reset();
+        prefs.Save();
+        EXPECT_TRUE(prefs.WaitUntilSaved());
+        EXPECT_EQ(prefs.Trouble(), PrefsTrouble::None);
+        EXPECT_EQ(prefs.GetInt("myEmtiyaz"), 125);
+      }
+      // What the next save wrote is what the kill of the process would keep.
+      Child reader = Child::Start([&](int progress) {
+        HeadlessLog childLog;
+        Report(progress, std::to_string(SqlitePrefs(f, childLog).GetInt("myEmtiyaz")));
+      });
+      reader.Wait();
+      EXPECT_EQ(reader.LastReport(), 125);
+      EXPECT_THAT(MovedAside(here.path()), IsEmpty());
     }
-    // What the next save wrote is what the kill of the process would keep.
-    Child reader = Child::Start([&](int progress) {
-      HeadlessLog childLog;
-      Report(progress, std::to_string(SqlitePrefs(f, childLog).GetInt("myEmtiyaz")));
-    });
-    reader.Wait();
-    EXPECT_EQ(reader.LastReport(), 125);
-    EXPECT_THAT(MovedAside(here.path()), IsEmpty());
-  }
+}
+
+// Without threads (the browser) a save is on disk when Save returns, with nothing to wait for.
+TEST_F(SqlitePrefsTest, AStoreWrittenInPlaceCommitsBeforeSaveReturns) {
+  SqlitePrefs prefs(file(), log, SqlitePrefs::Writing::InPlace);
+  prefs.SetInt("level", 7);
+  const long before = FaultyVfs::plan().writes;
+  prefs.Save();
+  EXPECT_GT(FaultyVfs::plan().writes, before);
+  Child reader = Child::Start([&](int progress) {
+    HeadlessLog childLog;
+    Report(progress, std::to_string(SqlitePrefs(file(), childLog).GetInt("level")));
+  });
+  reader.Wait();
+  EXPECT_EQ(reader.LastReport(), 7);
 }
 
 // A store on a read-only file or folder shows its values and keeps nothing of the run,

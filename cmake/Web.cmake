@@ -1,0 +1,18 @@
+# The browser build's toolchain side (Emscripten): what the desktop takes from the
+# system, taken here without putting the system's headers on the path.
+
+# nlohmann_json is header-only: its Debian headers, alone in a folder of their own.
+find_path(KALAMEH_NLOHMANN_DIR nlohmann/json.hpp PATHS /usr/include NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+set(KALAMEH_THIRD_PARTY ${CMAKE_BINARY_DIR}/third-party)
+file(MAKE_DIRECTORY ${KALAMEH_THIRD_PARTY})
+file(CREATE_LINK ${KALAMEH_NLOHMANN_DIR}/nlohmann ${KALAMEH_THIRD_PARTY}/nlohmann SYMBOLIC)
+add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
+target_include_directories(nlohmann_json::nlohmann_json SYSTEM INTERFACE ${KALAMEH_THIRD_PARTY})
+
+# Emscripten's libc++ has coroutines only under <experimental/>: a one-header shim.
+include_directories(BEFORE SYSTEM ${CMAKE_SOURCE_DIR}/web/include)
+
+# The game catches what it throws (a damaged save is set aside, a bad level table is
+# reported): Emscripten turns C++ exceptions off unless asked.
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions)

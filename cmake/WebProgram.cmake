@@ -1,0 +1,53 @@
+# The browser's program and its page, in KALAMEH_WEB_SITE: index.html, kalameh.js,
+# kalameh.wasm, kalameh.data (the assets and fonts the first frame needs) and pictures/
+# (the pictures drawn ahead of time, fetched one by one when a scene shows them).
+#
+# The assets are the native build's (KALAMEH_NATIVE_ASSETS: the level tables and the
+# sounds its tools make), the pictures the native picture baker's (KALAMEH_BAKED_PICTURES):
+# both are made by programs that run on the build machine, before this build.
+
+set(KALAMEH_WEB_SITE ${CMAKE_SOURCE_DIR}/build/web CACHE PATH "Where the page goes")
+set(KALAMEH_NATIVE_ASSETS "" CACHE PATH "The native build's assets folder")
+set(KALAMEH_BAKED_PICTURES "" CACHE PATH "The native picture baker's output folder")
+set(KALAMEH_WEB_FONTS /usr/share/fonts/truetype/noto/NotoSansArabic-Regular.ttf
+                      /usr/share/fonts/truetype/noto/NotoSans-Regular.ttf)
+foreach(input IN ITEMS ${KALAMEH_NATIVE_ASSETS}/content ${KALAMEH_BAKED_PICTURES}/pictures.txt ${KALAMEH_WEB_FONTS})
+  if(NOT EXISTS ${input})
+    message(FATAL_ERROR "The browser build needs ${input} (scripts/web makes it)")
+  endif()
+endforeach()
+
+# The packed file system: /assets as the desktop has it beside its program, plus the fonts
+# and the list of baked pictures.
+set(stage ${CMAKE_BINARY_DIR}/packed/assets)
+set(stamp ${CMAKE_BINARY_DIR}/packed.stamp)
+file(GLOB_RECURSE native_assets CONFIGURE_DEPENDS ${KALAMEH_NATIVE_ASSETS}/*)
+add_custom_command(OUTPUT ${stamp}
+                   COMMAND ${CMAKE_COMMAND} -E rm -rf ${stage}
+                   COMMAND ${CMAKE_COMMAND} -E make_directory ${stage}/fonts
+                   COMMAND ${CMAKE_COMMAND} -E copy_directory ${KALAMEH_NATIVE_ASSETS} ${stage}
+                   COMMAND ${CMAKE_COMMAND} -E copy ${KALAMEH_WEB_FONTS} ${stage}/fonts/
+                   COMMAND ${CMAKE_COMMAND} -E copy ${KALAMEH_BAKED_PICTURES}/pictures.txt ${stage}/
+                   COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+                   DEPENDS ${native_assets} ${KALAMEH_BAKED_PICTURES}/pictures.txt ${KALAMEH_WEB_FONTS}
+                   COMMENT "Packing the browser's assets")
+add_custom_target(kalameh_web_packed DEPENDS ${stamp})
+
+file(WRITE ${CMAKE_BINARY_DIR}/sdl-library-funcs.json "[\"$autoResumeAudioContext\", \"$dynCall\"]\n")
+add_executable(kalameh src/app/web/main.cpp)
+add_dependencies(kalameh kalameh_web_packed)
+target_link_libraries(kalameh PRIVATE kalameh_app)
+set_target_properties(kalameh PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${KALAMEH_WEB_SITE} LINK_DEPENDS ${stamp})
+target_link_options(kalameh PRIVATE
+  "SHELL:--preload-file ${stage}@/assets"
+  -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sMAX_WEBGL_VERSION=2
+  # SDL built outside Emscripten's ports reaches these from its JavaScript (a file: the
+  # names start with $, which no link line keeps intact).
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/sdl-library-funcs.json
+  # The saves live in IndexedDB, synced by the page (web/index.html).
+  -lidbfs.js "-sEXPORTED_RUNTIME_METHODS=[\"FS\",\"IDBFS\",\"addRunDependency\",\"removeRunDependency\",\"ccall\"]")
+
+# The page and the baked pictures beside the program.
+add_custom_command(TARGET kalameh POST_BUILD
+                   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/web/index.html ${KALAMEH_WEB_SITE}/
+                   COMMAND ${CMAKE_COMMAND} -E copy_directory ${KALAMEH_BAKED_PICTURES}/pictures ${KALAMEH_WEB_SITE}/pictures)

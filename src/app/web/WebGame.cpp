@@ -1,0 +1,111 @@
+#include "app/web/WebGame.h"
+
+#include <SDL.h>
+#include <emscripten/emscripten.h>
+
+#include "app/desktop/KeyboardTaps.h"
+#include "app/web/PageProbe.h"
+#include "app/web/WebServices.h"
+#include "platform/desktop/AdOverlayScreen.h"
+#include "platform/desktop/TestAdNetwork.h"
+#include "platform/sdl/AdOverlay.h"
+#include "platform/sdl/SdlInput.h"
+#include "platform/sdl/SdlWindow.h"
+#include "platform/services/Log.h"
+#include "platform/ui/InputSystem.h"
+#include "platform/web/FetchedPictures.h"
+
+namespace kalameh::web {
+
+WebGame::WebGame(const SceneRegistrar& registerScenes)
+    : overlay_(std::make_unique<platform::sdl::AdOverlay>()),
+      adScreen_(std::make_unique<platform::AdOverlayScreen>(*overlay_)) {
+  services_.ads = std::make_unique<platform::TestAdNetwork>(engine_, *adScreen_);
+  FillWebServices(services_, engine_);
+  engine_.setServices(&services_);
+  registerScenes(engine_.scenes());
+}
+
+WebGame::~WebGame() {
+  PageProbe::Attach(nullptr);
+  for (platform::GameObject* root : engine_.roots()) engine_.Destroy(*root);
+  engine_.FlushDestroys();
+  engine_.setServices(nullptr);
+  input_.reset();
+  window_.reset();
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+bool WebGame::Open() {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    error_ = std::string("cannot start SDL's video: ") + SDL_GetError();
+    return false;
+  }
+  window_ = std::make_unique<platform::sdl::SdlWindow>("Kalameh");
+  if (!window_->ok()) {
+    error_ = window_->error();
+    return false;
+  }
+  window_->scene().setOverlay(overlay_.get());
+  // The page ships no emoji font: the pictures drawn ahead come one by one from beside it.
+  pictures_ = std::make_unique<platform::FetchedPictures>((kAssetsFolder / "pictures.txt").string(), "pictures",
+                                                          engine_.log());
+  window_->scene().setEmojiSource(pictures_.get());
+  input_ = std::make_unique<platform::sdl::SdlInput>(engine_, *window_, overlay_.get());
+  input_->setHooks({[this](const std::string& letter) { typeLetter(letter); }, [this] { eraseLetter(); },
+                    [this] {
+                      if (back_) back_();
+                    }});
+  SDL_StartTextInput();
+  return true;
+}
+
+bool WebGame::Start(const std::string& firstScene) {
+  if (!window_ && !Open()) return false;
+  if (!engine_.scenes().hasScene(firstScene)) {
+    error_ = "no scene named \"" + firstScene + "\"";
+    return false;
+  }
+  engine_.LoadSceneImmediately(firstScene);
+  PageProbe::Attach(&engine_);
+  // 0: at the display's own rate (requestAnimationFrame); the game's steps stay fixed.
+  emscripten_set_main_loop_arg(&WebGame::BrowserFrame, this, 0, 0);
+  return true;
+}
+
+void WebGame::BrowserFrame(void* game) { static_cast<WebGame*>(game)->frame(emscripten_get_now() / 1000.0); }
+
+void WebGame::frame(double now) {
+  input_->Poll();
+  // A page cannot close its own tab: the quit control is said and the game goes on.
+  if (engine_.takeQuitRequest()) engine_.log().info("quit requested: the browser build stays on its page");
+  const int steps = last_ < 0 ? 1 : stepper_.Take(now - last_);
+  last_ = now;
+  for (int i = 0; i < steps; ++i) engine_.Step(platform::FixedStepper::kStep);
+  window_->Present(engine_);
+  sayProgress();
+}
+
+// The page's automation waits on these lines rather than on the clock.
+void WebGame::sayProgress() {
+  if (!firstFrameSaid_) {
+    firstFrameSaid_ = true;
+    engine_.log().info("web: first frame drawn");
+  }
+  if (const std::string& scene = engine_.scenes().activeSceneName(); scene != sceneSaid_) {
+    sceneSaid_ = scene;
+    engine_.log().info("web: scene " + scene);
+  }
+}
+
+void WebGame::typeLetter(const std::string& letter) {
+  if (platform::GameObject* key = desktop::KeyboardTaps::KeyForTyped(engine_, letter))
+    engine_.system<platform::InputSystem>().QueuePressAtCentreOf(*key);
+}
+
+void WebGame::eraseLetter() {
+  if (platform::GameObject* cell = desktop::KeyboardTaps::LastFilledAnswerCell(engine_))
+    engine_.system<platform::InputSystem>().QueuePressAtCentreOf(*cell);
+}
+
+}  // namespace kalameh::web

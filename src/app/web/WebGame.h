@@ -1,0 +1,73 @@
+#pragma once
+// WebGame: the game in a browser page — the page's canvas as its window, the mouse,
+// touch and keyboard as input (typed letters press the letter keys, Backspace the last
+// filled cell, Escape the back action), the web services bundle (WebServices), and a
+// main loop the browser drives: each display frame runs the game's fixed 1/60 s frames
+// that are due (FixedStepper) and draws once, then yields back to the browser.
+//
+// It says on the console when the first frame is drawn ("web: first frame drawn") and
+// each scene that starts ("web: scene level"), and opens its objects to PageProbe.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/object/Engine.h"
+#include "platform/object/SceneManager.h"
+#include "platform/services/Services.h"
+#include "platform/web/FixedStepper.h"
+
+namespace platform {
+class FetchedPictures;
+class TestAdScreen;
+namespace sdl {
+class AdOverlay;
+class SdlInput;
+class SdlWindow;
+}  // namespace sdl
+}  // namespace platform
+
+namespace kalameh::web {
+
+class WebGame {
+ public:
+  using SceneRegistrar = std::function<void(platform::SceneManager&)>;
+
+  explicit WebGame(const SceneRegistrar& registerScenes);
+  ~WebGame();
+  WebGame(const WebGame&) = delete;
+  WebGame& operator=(const WebGame&) = delete;
+
+  // Starts SDL's video in the page's canvas; false, with error(), when it cannot.
+  bool Open();
+  const std::string& error() const { return error_; }
+  // Loads the first scene and hands the frames to the browser; returns at once. The
+  // game must live as long as the page.
+  bool Start(const std::string& firstScene = "start");
+
+  void setBackAction(std::function<void()> back) { back_ = std::move(back); }
+  platform::Engine& engine() { return engine_; }
+
+ private:
+  static void BrowserFrame(void* game);
+  void frame(double now);
+  void sayProgress();
+  void typeLetter(const std::string& letter);
+  void eraseLetter();
+
+  platform::Engine engine_;
+  std::unique_ptr<platform::sdl::AdOverlay> overlay_;
+  std::unique_ptr<platform::TestAdScreen> adScreen_;
+  platform::Services services_;  // after the engine and the overlay: it goes first
+  std::unique_ptr<platform::FetchedPictures> pictures_;  // before the window: it goes after it
+  std::unique_ptr<platform::sdl::SdlWindow> window_;
+  std::unique_ptr<platform::sdl::SdlInput> input_;
+  platform::FixedStepper stepper_;
+  double last_ = -1;
+  bool firstFrameSaid_ = false;
+  std::string sceneSaid_;
+  std::function<void()> back_;
+  std::string error_;
+};
+
+}  // namespace kalameh::web

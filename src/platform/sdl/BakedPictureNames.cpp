@@ -1,0 +1,12 @@
+#include "platform/sdl/BakedPictureNames.h"
+
+namespace platform::sdl {
+
+std::string BakedPictureNames::FileName(const std::string& sequence) {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string name;
+  for (unsigned char byte : sequence) name += {kDigits[byte >> 4], kDigits[byte & 15]};
+  return name + ".png";
+}
+
+}  // namespace platform::sdl

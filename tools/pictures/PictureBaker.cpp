@@ -1,0 +1,77 @@
+// kalameh_picturebaker OUT SOURCES_DIR CONTENT_DIR: draws every emoji picture the game
+// can show (the emoji-only strings of its level tables and its sources) with the
+// desktop's own text rasterizer, at the emoji font's own bitmap size, into
+// OUT/pictures/<BakedPictureNames>.png, and lists the sequences, one a line, in
+// OUT/pictures.txt. The browser build ships these instead of the 11 MB emoji font.
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <set>
+#include <string>
+
+#include "EmojiStrings.h"
+#include "platform/sdl/BakedPictureNames.h"
+#include "platform/sdl/SdlFonts.h"
+#include "platform/sdl/TextRasterizer.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadFile(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::set<std::string> Collect(const fs::path& sources, const fs::path& content) {
+  std::set<std::string> found;
+  for (const auto& entry : fs::recursive_directory_iterator(sources)) {
+    const auto ext = entry.path().extension();
+    if (entry.is_regular_file() && (ext == ".cpp" || ext == ".h"))
+      kalameh::tools::EmojiStrings::FromSource(ReadFile(entry.path()), found);
+  }
+  for (const auto& entry : fs::directory_iterator(content))
+    if (entry.path().extension() == ".json") kalameh::tools::EmojiStrings::FromJson(ReadFile(entry.path()), found);
+  return found;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 4) {
+    std::cerr << "usage: kalameh_picturebaker OUT SOURCES_DIR CONTENT_DIR\n";
+    return 2;
+  }
+  const fs::path out = argv[1];
+  std::set<std::string> sequences;
+  try {
+    sequences = Collect(argv[2], argv[3]);
+  } catch (const std::exception& e) {
+    std::cerr << "kalameh_picturebaker: " << e.what() << "\n";
+    return 1;
+  }
+  fs::create_directories(out / "pictures");
+  platform::sdl::SdlFonts fonts;
+  platform::sdl::TextRasterizer text(fonts);
+  std::ofstream list(out / "pictures.txt.new", std::ios::binary);
+  for (const std::string& sequence : sequences) {
+    SDL_Surface* picture = text.RenderEmoji(sequence);
+    const fs::path file = out / "pictures" / platform::sdl::BakedPictureNames::FileName(sequence);
+    if (!picture || IMG_SavePNG(picture, file.c_str()) != 0) {
+      std::cerr << "kalameh_picturebaker: cannot draw \"" << sequence << "\" into " << file << ": " << SDL_GetError() << "\n";
+      if (picture) SDL_FreeSurface(picture);
+      return 1;
+    }
+    SDL_FreeSurface(picture);
+    list << sequence << "\n";
+  }
+  list.close();
+  fs::rename(out / "pictures.txt.new", out / "pictures.txt");
+  std::cout << "Baked " << sequences.size() << " pictures into " << (out / "pictures") << "\n";
+  return 0;
+}
