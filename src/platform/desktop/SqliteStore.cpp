@@ -25,6 +25,9 @@ using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
   const std::string what = doing + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(code));
   using Why = SqliteStore::Unavailable::Why;
   switch (code & 0xff) {
+    // Our statements are fixed and valid, so a plain error means the file's own schema
+    // is unusable ("unsupported file format", "malformed database schema").
+    case SQLITE_ERROR:
     case SQLITE_NOTADB:
     case SQLITE_CORRUPT: throw SqliteStore::Damaged(what);
     case SQLITE_BUSY:
