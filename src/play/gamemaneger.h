@@ -49,6 +49,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RtlText.h"
 #include "effects/WinPanelAnimation.h"
+#include "play/AnswerBoard.h"
 #include "play/DataBase.h"
 #include "play/GameState.h"
 
@@ -232,10 +233,6 @@ class gamemaneger : public platform::Behaviour {
   void creditFirstWin(int& level, int fullCap, const char* key);
   void reportToMissions();
   void buildGrid();
-  void allocateCells();
-  bool openNextRow();
-  void closeRow();
-  void raiseGrid();
   void resetCounters();
   void resetGridPlacement();
   void destroyCells();
@@ -247,34 +244,20 @@ class gamemaneger : public platform::Behaviour {
   bool answerMatches();
   void warnIfTableShort(int fullCap);
   bool milestoneAhead() const;
-  platform::Routine Rise(platform::Ref<platform::Transform> target, double duration, float drop, bool cell);
-  // Something the entrance is moving, and where it comes to rest.
-  struct EntranceMove {
-    platform::Ref<platform::Transform> target;
-    platform::Vec3 restPosition;
-    platform::Vec3 restScale;
-  };
-  std::vector<EntranceMove> entranceMoves_;  // what the entrance is moving now
-  platform::RoutineHandle entrance_;           // the running sequence, if any
-  void beginMove(platform::Transform& target, platform::Vec3 restPosition, platform::Vec3 restScale);
-  void endMove(const platform::Transform& target);
-  // A level started again while its entrance runs would find only the keys shown so far
-  // and take a key caught half way for its resting place: the running entrance is
-  // stopped at once, every key it was to show is shown and everything it was moving
-  // is put at its resting place.
+  AnswerBoard::Moves entranceMoves_;     // what the entrance is moving now
+  platform::RoutineHandle entrance_;      // the running sequence, if any
+  // A level started again while its entrance runs is first brought to rest (see
+  // AnswerBoard::Settle).
   void settleEntrance();
   void refuseHint();
-  std::vector<int> hintCandidates() const;
-  void revealCell(int cell);
   void openWinPanel();
   void closeWinPanelThenGoOn();
   void transitionAtOnce();
-  void placeCell(char16_t letter, int cell, platform::GameObject* key);
-  int firstOpenCell() const;
   int cellCount() const { return static_cast<int>(GetAnswer.size()); }
   int savedFrontier(const char* key) const;
   const DataBase* record(int index) const;
-  TxtBtn* cellAt(int index) const;
+  // The shared answer grid, over this controller's fields.
+  AnswerBoard board();
 };
 
 }  // namespace kalameh
