@@ -293,6 +293,8 @@ bool gamemaneger::milestoneAhead() const {
   return false;
 }
 
+void gamemaneger::GoOnAfterOverlay() { GetState(GameState::Redy); }
+
 void gamemaneger::shafhaStart() {
   engine().scenes().LoadScene("start");
   if (AudioSource_.get()) play(btnsClickPlay);

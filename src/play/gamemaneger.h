@@ -50,6 +50,7 @@
 #include "platform/ui/RtlText.h"
 #include "effects/WinPanelAnimation.h"
 #include "play/AnswerBoard.h"
+#include "play/AnswerCellOwner.h"
 #include "play/DataBase.h"
 #include "play/GameState.h"
 
@@ -57,7 +58,7 @@ namespace kalameh {
 
 class TxtBtn;
 
-class gamemaneger : public platform::Behaviour {
+class gamemaneger : public platform::Behaviour, public AnswerCellOwner {
  public:
   // Highest level index of each category, when its table holds every record.
   static constexpr int kLastLevel1 = 512;
@@ -152,7 +153,7 @@ class gamemaneger : public platform::Behaviour {
   void GetChar(char16_t get, platform::GameObject* gm);
   // A cell was tapped: it gives its letter back and its key shows again. Out-of-range
   // indices and revealed cells are ignored; not blocked by the state or the entrance.
-  void cleanchar(int GetId);
+  void cleanchar(int GetId) override;
   // Once every cell is full: a wrong answer fires "miss" and the wrong sound per wrong
   // letter of the first wrong word; a right one wins the level.
   void checkAnswer();
@@ -171,6 +172,10 @@ class gamemaneger : public platform::Behaviour {
   static std::string ToPersianNumber(int number);
   // Back to the main menu.
   void shafhaStart();
+  // The answer overlay's way on: the level starts afresh (Redy).
+  void GoOnAfterOverlay() override;
+  // The picture controller yields the cells to a proverb controller in the same scene.
+  int OwnerClaim() const override { return 0; }
 
   // --- level data and grid ---
   // Loads the current level's record of the category into the controller; an index

@@ -319,6 +319,8 @@ void gamemaneger3::ClearLevel() {
     if (GameObject* object = key.get()) object->SetActive(true);
 }
 
+void gamemaneger3::GoOnAfterOverlay() { nextMarhala(); }
+
 void gamemaneger3::shafhaStart() {
   if (AudioSource_) PlaySound(btnsClickPlay);
   engine().scenes().LoadScene(kMenuScene);

@@ -30,6 +30,7 @@
 #include "platform/object/Vec.h"
 #include "effects/WinPanelAnimation.h"
 #include "play/AnswerBoard.h"
+#include "play/AnswerCellOwner.h"
 #include "platform/routine/Behaviour.h"
 #include "platform/ui/AudioClip.h"
 #include "platform/ui/AudioSource.h"
@@ -47,7 +48,7 @@ class Prefs;
 
 namespace kalameh {
 
-class gamemaneger3 : public platform::Behaviour {
+class gamemaneger3 : public platform::Behaviour, public AnswerCellOwner {
  public:
   // Preference key of the saved progress: index of the next proverb to solve in order.
   static constexpr char LevelKey[] = "level3";
@@ -132,7 +133,7 @@ class gamemaneger3 : public platform::Behaviour {
   // Types letter get from key gm. After a win it changes nothing.
   void GetChar(char16_t get, platform::GameObject& gm);
   // Empties cell GetId (not a hinted one) and shows its key again.
-  void cleanchar(int GetId);
+  void cleanchar(int GetId) override;
   // Tests a full grid; a match records the win.
   void checkAnswer();
   // Fills the answer overlay with the level just solved.
@@ -144,6 +145,10 @@ class gamemaneger3 : public platform::Behaviour {
   void ClearLevel();
   // Back to the main menu.
   void shafhaStart();
+  // The answer overlay's way on: nextMarhala.
+  void GoOnAfterOverlay() override;
+  // A proverb scene's cells belong to the proverb controller, whichever else is there.
+  int OwnerClaim() const override { return 1; }
   void PlaySound(const platform::AudioClip& clip);
   bool IsProverbLevelCompleted(int level);
   // Adds level to the completed list; the store is not saved here (callers save).
