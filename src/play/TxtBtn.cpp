@@ -1,7 +1,7 @@
 #include "play/TxtBtn.h"
 
 #include "platform/object/Engine.h"
-#include "platform/object/FieldJson.h"
+#include "platform/text/Utf.h"
 #include "play/AnswerCellOwner.h"
 
 namespace kalameh {
