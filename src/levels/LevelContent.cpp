@@ -1,4 +1,4 @@
-#include "scenes/LevelContent.h"
+#include "levels/LevelContent.h"
 
 #include <algorithm>
 #include <array>
