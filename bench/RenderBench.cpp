@@ -31,7 +31,7 @@
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/sdl/Viewport.h"
 #include "scenes/GameScenes.h"
-#include "scenes/LevelTables.h"
+#include "levels/LevelTables.h"
 #include "scenes/RegisterGameTypes.h"
 
 // Every allocation through operator new is counted, so the benchmark can say how many a

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <ostream>
 
-#include "scenes/LevelContent.h"
-#include "scenes/LevelTables.h"
+#include "levels/LevelContent.h"
+#include "levels/LevelTables.h"
 
 namespace kalameh {
 

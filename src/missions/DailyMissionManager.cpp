@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "effects/CoinFlight.h"
 #include "platform/object/Engine.h"
 #include "platform/services/DateText.h"
 #include "platform/services/Services.h"
@@ -32,13 +33,6 @@ constexpr char kCoinsWord[] = " سکه";
 constexpr char kNoCoinPrefab[] = "DailyMissionManager: Coin Prefab تنظیم نشده است.";
 constexpr char kNoCoinStartPoint[] = "DailyMissionManager: Coin Start Point تنظیم نشده است.";
 constexpr char kNoCoinAnimationLayer[] = "DailyMissionManager: Coin Animation Layer تنظیم نشده است.";
-
-// The coin flight's fixed timings and spread, in seconds and interface units.
-constexpr double kCoinPopDuration = 0.18;
-constexpr double kCoinShrinkDuration = 0.2;
-constexpr float kRiseSpread = 25;
-constexpr float kEndSpreadX = 20;
-constexpr float kEndSpreadY = 30;
 // The rows' punch after a claim.
 constexpr int kPunchVibrato = 3;
 constexpr float kPunchElasticity = 0.8f;
@@ -440,82 +434,19 @@ void DailyMissionManager::PlayRewardCelebration() {
 
 // --- the coin flight ---
 
-void DailyMissionManager::PlayCoinSound() {
-  if (platform::AudioSource* source = coinAudioSource.get(); source && coinSound) source->PlayOneShot(coinSound);
+CoinFlight::Setup DailyMissionManager::coinFlight() const {
+  CoinFlight::Setup flight = CoinFlight::FromFields(*this);
+  flight.delay = std::max(0.0, flight.delay);
+  // The panel's coins fly above the panel and its rows.
+  flight.sortingOrder = coinSortingOrder;
+  flight.soundFirst = true;
+  flight.noPrefab = kNoCoinPrefab;
+  flight.noStart = kNoCoinStartPoint;
+  flight.noLayer = kNoCoinAnimationLayer;
+  return flight;
 }
 
-void DailyMissionManager::PlayCoinsAnimation() {
-  PlayCoinSound();
-  if (!coinPrefab) return engine().log().warning(kNoCoinPrefab);
-  if (!coinStartPoint) return engine().log().warning(kNoCoinStartPoint);
-  if (!coinAnimationLayer) return engine().log().warning(kNoCoinAnimationLayer);
-  PrepareCoinLayer(*coinAnimationLayer);
-  const double step = std::max(0.0, static_cast<double>(coinDelay));
-  for (std::int32_t k = 0; k < coinAnimationCount; ++k)
-    platform::TweenManager::of(*this)
-        .DelayedCall(k * step,
-                     [self = platform::Ref<DailyMissionManager>(this)] {
-                       if (DailyMissionManager* m = self.get()) m->SpawnCoin();
-                     },
-                     /*unscaledTime=*/true)
-        .SetLink(*this);
-}
-
-void DailyMissionManager::PrepareCoinLayer(Transform& layer) const {
-  layer.SetAsLastSibling();
-  GameObject& object = layer.gameObject();
-  platform::Canvas* canvas = object.GetComponent<platform::Canvas>();
-  if (!canvas) canvas = &object.AddComponent<platform::Canvas>();
-  canvas->setOverrideSorting(true);
-  canvas->setSortingOrder(coinSortingOrder);
-  canvas->setPointerReceiver(true);
-}
-
-void DailyMissionManager::SpawnCoin() {
-  GameObject* prefab = coinPrefab.get();
-  Transform* start = coinStartPoint.get();
-  Transform* layer = coinAnimationLayer.get();
-  if (!prefab || !start || !layer) return;
-  GameObject& coin = engine().Instantiate(*prefab, &layer->gameObject());
-  coin.transform().SetAsLastSibling();
-  if (auto* canvas = coin.GetComponent<platform::Canvas>()) {
-    canvas->setOverrideSorting(true);
-    canvas->setSortingOrder(SaturatingAdd(coinSortingOrder, 1));
-  }
-  if (!coin.rectTransform()) {
-    engine().Destroy(coin);
-    return;
-  }
-  Transform& t = coin.transform();
-  const Vec3 from = start->position();
-  t.setPosition(from);
-  t.setLocalScale({0, 0, 0});
-  const Vec3 end = CoinEndPoint(from);
-  platform::TweenManager::of(*this)
-      .CreateSequence()
-      .Append(platform::DOScale(t, coinScale, kCoinPopDuration).SetEase(platform::Ease::OutBack))
-      .Append(platform::DOMove(t, end, coinFlyDuration).SetEase(platform::Ease::OutQuad))
-      .Append(platform::DOScale(t, 0.0f, kCoinShrinkDuration).SetEase(platform::Ease::InBack))
-      .OnComplete([ref = platform::Ref<GameObject>(coin)] {
-        if (GameObject* c = ref.get()) c->engine().Destroy(*c);
-      });
-  PlayCoinSound();
-}
-
-Vec3 DailyMissionManager::CoinEndPoint(Vec3 start) {
-  platform::Random& random = *engine().services().random;
-  // The draws come in a fixed order: the rise's x (only without a target), then the end's x and y.
-  Vec3 target;
-  if (Transform* point = coinTargetPoint.get()) {
-    target = point->position();
-  } else {
-    const float riseX = random.Range(-kRiseSpread, kRiseSpread);
-    target = start + Vec3{riseX, coinMoveUp, 0};
-  }
-  const float endX = random.Range(-kEndSpreadX, kEndSpreadX);
-  const float endY = random.Range(0.0f, kEndSpreadY);
-  return target + Vec3{endX, endY, 0};
-}
+void DailyMissionManager::PlayCoinsAnimation() { CoinFlight::Play(*this); }
 
 // --- services ---
 

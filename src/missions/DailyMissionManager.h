@@ -23,6 +23,7 @@
 #include <string_view>
 #include <vector>
 
+#include "effects/CoinFlight.h"
 #include "missions/MissionData.h"
 #include "missions/MissionType.h"
 #include "platform/object/GameObject.h"
@@ -160,6 +161,8 @@ class DailyMissionManager : public platform::Behaviour {
   void PlayCoinsAnimation();
   // The coin flight alone, for a test button.
   void TestCoinAnimation();
+  // The coin flight as the fields above describe it (read at every coin).
+  CoinFlight::Setup coinFlight() const;
   // The claim's celebration: sets isRewardAnimating, disables the reward button and
   // punches every shown row; the flag clears after rewardPunchDuration seconds, or at
   // once when the panel closes.
@@ -178,10 +181,6 @@ class DailyMissionManager : public platform::Behaviour {
   // Raises the slot's count by one (up to its required count), marks it complete when it
   // gets there, commits and redraws. Returns the new count.
   int CountReport(int index, const MissionData& mission);
-  void SpawnCoin();
-  void PrepareCoinLayer(platform::Transform& layer) const;
-  platform::Vec3 CoinEndPoint(platform::Vec3 start);
-  void PlayCoinSound();
   platform::Prefs& prefs() const;
   void log(std::string_view text) const;
 

@@ -1,9 +1,8 @@
 #include "play/TxtBtn.h"
 
 #include "platform/object/Engine.h"
-#include "platform/object/FieldJson.h"
-#include "play/gamemaneger.h"
-#include "proverb/gamemaneger3.h"
+#include "platform/text/Utf.h"
+#include "play/AnswerCellOwner.h"
 
 namespace kalameh {
 
@@ -49,12 +48,7 @@ void TxtBtn::ClearChar() {
 
 void TxtBtn::cleanChar() {
   if (isFromHelp) return;
-  // A proverb scene's cells belong to the proverb controller, whichever else is there.
-  if (gamemaneger3* proverbs = engine().FindObjectOfType<gamemaneger3>()) {
-    proverbs->cleanchar(Id);
-    return;
-  }
-  if (gamemaneger* pictures = engine().FindObjectOfType<gamemaneger>()) pictures->cleanchar(Id);
+  if (AnswerCellOwner* owner = AnswerCellOwner::Find(engine())) owner->cleanchar(Id);
 }
 
 }  // namespace kalameh

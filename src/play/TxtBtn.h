@@ -46,8 +46,9 @@ class TxtBtn : public platform::Behaviour {
   void getCharHelp(const std::string& ch);
   // Empties a typed cell; a revealed one stays as it is.
   void ClearChar();
-  // The tap handler: hands the request to the proverb controller if the scene has one,
-  // else to the picture controller; a revealed cell hands nothing.
+  // The tap handler: hands the request to the scene's AnswerCellOwner (the proverb
+  // controller if the scene has one, else the picture controller); a revealed cell
+  // hands nothing.
   void cleanChar();
 
  private:

@@ -2,9 +2,8 @@
 
 #include "platform/object/Engine.h"
 #include "platform/services/Log.h"
-#include "play/gamemaneger.h"
+#include "play/AnswerCellOwner.h"
 #include "play/PlayTexts.h"
-#include "proverb/gamemaneger3.h"
 
 namespace kalameh {
 
@@ -17,12 +16,8 @@ void animBaranda::baranda() { setDo(1); }
 
 void animBaranda::marhalaNext() {
   setDo(2);
-  if (gamemaneger3* proverbs = engine().FindObjectOfType<gamemaneger3>()) {
-    proverbs->nextMarhala();
-    return;
-  }
-  if (gamemaneger* pictures = engine().FindObjectOfType<gamemaneger>()) {
-    pictures->GetState(GameState::Redy);
+  if (AnswerCellOwner* owner = AnswerCellOwner::Find(engine())) {
+    owner->GoOnAfterOverlay();
     return;
   }
   engine().log().error(PlayTexts::kNoController);

@@ -17,8 +17,9 @@ class animBaranda : public platform::Behaviour {
   void Awake() override;
   // The overlay comes in (the proverb controller calls this at its win).
   void baranda();
-  // The overlay goes out, and play goes on: the proverb controller's next level if the
-  // scene has one, else a fresh start of the picture controller's level; with neither,
+  // The overlay goes out, and play goes on through the scene's AnswerCellOwner: the
+  // proverb controller's next level if the scene has one, else a fresh start of the
+  // picture controller's level; with neither,
   // logs the error "No gamemaneger or gamemaneger3 found in scene!".
   void marhalaNext();
 

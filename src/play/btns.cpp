@@ -1,7 +1,7 @@
 #include "play/btns.h"
 
 #include "platform/object/Engine.h"
-#include "platform/object/FieldJson.h"
+#include "platform/text/Utf.h"
 #include "platform/ui/Label.h"
 #include "play/gamemaneger.h"
 

@@ -15,7 +15,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/object/Engine.h"
 #include "platform/services/Services.h"
-#include "play/AnswerGridLayout.h"
+#include "play/AnswerBoard.h"
 #include "play/PlayTexts.h"
 #include "play/ToPersianNumber.h"
 #include "play/TxtBtn.h"
@@ -35,17 +35,18 @@ constexpr int kInterstitialMark = 5;
 // ...and the sibling-game promotion when a transition brings it exactly here.
 constexpr int kPromotionMark = 4;
 constexpr double kPromotionDelay = 1.0;
-// The answer overlay's burst: copies spaced leftward, raised above the template.
-constexpr int kBurstCount = 11;
-constexpr float kBurstStep = 76;
-constexpr float kBurstRise = 150;
 // Level indices at which the coin-notice panel opens as the level is about to start.
 constexpr std::array kMilestones1{7, 20, 40, 60, 80, 97, 130, 151, 175};
 constexpr std::array kMilestones2{3, 15, 38};
-// The grid's row rule, as the answer-grid layout gives it.
-const AnswerGridLayout::Metrics kGrid{};
-const std::int64_t kCellStep = kGrid.cellStep;
-const std::int64_t kWordGap = kGrid.wordGap;
+// The picture grid: the layout's own metrics; it stops before a row past the last anchor.
+const AnswerBoard::GridRule& PictureGrid() {
+  static const AnswerBoard::GridRule rule{};
+  return rule;
+}
+
+constexpr AnswerBoard::RiseStyle kCellRiseStyle{gamemaneger::kCellRise, gamemaneger::kCellDrop, true};
+constexpr AnswerBoard::RiseStyle kLetterRiseStyle{gamemaneger::kLetterRise, gamemaneger::kLetterDrop, false};
+constexpr AnswerBoard::RiseStyle kBottomRiseStyle{gamemaneger::kBottomRise, gamemaneger::kBottomDrop, false};
 
 platform::Prefs& PrefsOf(const platform::Component& c) { return *c.engine().services().prefs; }
 }  // namespace
@@ -154,39 +155,18 @@ void gamemaneger::GetChar(char16_t get, platform::GameObject* gm) {
   if (isStageAnimating || CurrenState == GameState::WinGame) return;
   if (num < cellCount()) {
     play(btnclickaudio);
-    if (int cell = firstOpenCell(); cell >= 0) placeCell(get, cell, gm);
+    AnswerBoard b = board();
+    if (int cell = b.firstOpenCell(); cell >= 0) b.placeLetter(cell, get, gm);
     num = std::min(num + 1, cellCount());
   }
   if (num == cellCount()) checkAnswer();
 }
 
-void gamemaneger::placeCell(char16_t letter, int cell, platform::GameObject* key) {
-  const auto i = static_cast<std::size_t>(cell);
-  GetAnswer[i] = letter;
-  if (TxtBtn* box = cellAt(cell)) box->getChar(letter);
-  EnterBtns[i] = key;
-  if (key) key->SetActive(false);
-}
-
-int gamemaneger::firstOpenCell() const {
-  for (int i = 0; i < cellCount(); ++i) {
-    const auto at = static_cast<std::size_t>(i);
-    if (GetAnswer[at] == 0 && !isRevealedByHelp[at]) return i;
-  }
-  return -1;
-}
-
 void gamemaneger::cleanchar(int GetId) {
-  if (cellCount() == 0 || GetId < 0 || GetId >= cellCount()) return;
-  const auto i = static_cast<std::size_t>(GetId);
-  if (isRevealedByHelp[i]) return;
+  AnswerBoard b = board();
+  if (!b.clearable(GetId)) return;
   if (btncleneaudio) play(btncleneaudio);
-  if (GetAnswer[i] == 0) return;
-  GetAnswer[i] = 0;
-  if (TxtBtn* box = cellAt(GetId)) box->ClearChar();
-  if (platform::GameObject* key = EnterBtns[i].get()) key->SetActive(true);
-  EnterBtns[i] = nullptr;
-  num = std::max(num - 1, 0);
+  b.clearCell(GetId);
 }
 
 // ---------------------------------------------------------------- the answer
@@ -204,20 +184,10 @@ void gamemaneger::checkAnswer() {
 }
 
 bool gamemaneger::answerMatches() {
-  std::size_t cell = 0;
-  for (const std::u16string& word : Answer) {
-    bool wordRight = true;
-    for (char16_t letter : word) {
-      const bool right = cell < GetAnswer.size() && GetAnswer[cell] == letter;
-      ++cell;
-      if (right) continue;
-      wordRight = false;
-      missFeedback();
-    }
-    // Only the first wrong word is examined; its every wrong letter has been told.
-    if (!wordRight) return false;
-  }
-  return true;
+  // Only the first wrong word is examined; its every wrong letter is told.
+  const int misses = board().missesInFirstWrongWord();
+  for (int k = 0; k < misses; ++k) missFeedback();
+  return misses == 0;
 }
 
 void gamemaneger::missFeedback() {
@@ -262,15 +232,7 @@ void gamemaneger::branda() {
     picture->setPicture(dastaBandy == 1 ? solved->ImgLevel : solved->ImgLevel2);
   if (platform::Label* text = AnswerBaranda.get(); text && !AnswerBarandastring.empty())
     text->setText(AnswerBarandastring.front());
-  platform::GameObject* burst = pref_enfegar.get();
-  if (!burst) return;
-  const platform::Vec3 at = burst->transform().position();
-  for (int k = 0; k < kBurstCount; ++k) {
-    platform::GameObject& copy = engine().Instantiate(*burst, &gameObject());
-    copy.SetActive(true);
-    copy.transform().setLocalRotationZ(0);
-    copy.transform().setLocalPosition({at.x - kBurstStep * static_cast<float>(k), at.y + kBurstRise, 0});
-  }
+  AnswerBoard::Burst(*this, pref_enfegar.get());
 }
 
 void gamemaneger::UpdateLevelText() {
@@ -331,6 +293,8 @@ bool gamemaneger::milestoneAhead() const {
   return false;
 }
 
+void gamemaneger::GoOnAfterOverlay() { GetState(GameState::Redy); }
+
 void gamemaneger::shafhaStart() {
   engine().scenes().LoadScene("start");
   if (AudioSource_.get()) play(btnsClickPlay);
@@ -339,21 +303,9 @@ void gamemaneger::shafhaStart() {
 
 // ---------------------------------------------------------------- the win panel
 
-void gamemaneger::openWinPanel() {
-  WinPanelAnimation* panel = winPanelAnimation.get();
-  if (!panel) return;
-  panel->gameObject().SetActive(true);
-  panel->PlayAnimation();
-}
+void gamemaneger::openWinPanel() { AnswerBoard::OpenWinPanel(winPanelAnimation.get()); }
 
-void gamemaneger::closeWinPanelThenGoOn() {
-  // The next level is built once the panel has shrunk away and hidden; a controller
-  // gone by then (the scene left) builds nothing.
-  platform::Ref<gamemaneger> self = *this;
-  winPanelAnimation->CloseAnimation([self] {
-    if (gamemaneger* controller = self.get()) controller->GoToNextLevel();
-  });
-}
+void gamemaneger::closeWinPanelThenGoOn() { AnswerBoard::CloseWinPanelThenGoOn(*this, *winPanelAnimation); }
 
 // ---------------------------------------------------------------- level data and grid
 
@@ -381,77 +333,19 @@ void gamemaneger::setDataForBtns() {
 }
 
 void gamemaneger::buildGrid() {
-  allocateCells();
+  AnswerBoard b = board();
+  b.allocate();
   if (Rows.empty()) {
     if (NumChar > 0) engine().log().error("the answer grid has no row anchors; no cell is laid out");
     return;
   }
-  for (std::size_t word = 0; word < Answer.size(); ++word) {
-    if (AnswerGridLayout::OpensNewRow(static_cast<std::int64_t>(Answer[word].size()), move) && !openNextRow()) {
-      engine().log().error("the answer needs more rows than the " + std::to_string(Rows.size()) +
-                           " row anchors of the scene; the grid stops before word " + std::to_string(word));
-      raiseGrid();
-      return;
-    }
-    CreatGameObject(static_cast<int>(word));
-  }
-  closeRow();
-  raiseGrid();
+  const AnswerBoard::GridCut cut = b.layOut(PictureGrid());
+  if (cut.cut)
+    engine().log().error("the answer needs more rows than the " + std::to_string(Rows.size()) +
+                         " row anchors of the scene; the grid stops before word " + std::to_string(cut.word));
 }
 
-void gamemaneger::allocateCells() {
-  std::size_t letters = 0;
-  for (const std::u16string& word : Answer) letters += word.size();
-  NumChar = static_cast<int>(letters);
-  GetAnswer.assign(letters, 0);
-  AllText.assign(letters, nullptr);
-  EnterBtns.assign(letters, nullptr);
-  isRevealedByHelp.assign(letters, false);
-}
-
-bool gamemaneger::openNextRow() {
-  closeRow();
-  if (static_cast<std::size_t>(RowsConter) + 1 >= Rows.size()) return false;
-  move = 0;
-  ++RowsConter;
-  return true;
-}
-
-void gamemaneger::closeRow() {
-  if (RowsConter < 0 || static_cast<std::size_t>(RowsConter) >= Rows.size()) return;
-  if (platform::Transform* anchor = Rows[static_cast<std::size_t>(RowsConter)].get()) {
-    platform::Vec3 p = anchor->localPosition();
-    p.x += static_cast<float>(AnswerGridLayout::RowShift(move));
-    anchor->setLocalPosition(p);
-  }
-}
-
-void gamemaneger::raiseGrid() {
-  platform::Vec3 p = transform().localPosition();
-  p.y += static_cast<float>(AnswerGridLayout::Raise(RowsConter));
-  transform().setLocalPosition(p);
-}
-
-void gamemaneger::CreatGameObject(int Get_i) {
-  if (Get_i < 0 || static_cast<std::size_t>(Get_i) >= Answer.size()) return;
-  platform::GameObject* cellTemplate = pref_btn.get();
-  const auto row = static_cast<std::size_t>(RowsConter);
-  platform::Transform* anchor = row < Rows.size() ? Rows[row].get() : nullptr;
-  for (std::size_t letter = 0; letter < Answer[static_cast<std::size_t>(Get_i)].size(); ++letter) {
-    if (cellTemplate && anchor && static_cast<std::size_t>(counter) < AllText.size()) {
-      const platform::Vec3 at = cellTemplate->transform().position();
-      platform::GameObject& cell = engine().Instantiate(*cellTemplate, &anchor->gameObject());
-      cell.SetActive(true);  // the scene keeps its template hidden
-      AllText[static_cast<std::size_t>(counter)] = cell;
-      if (TxtBtn* box = cell.GetComponent<TxtBtn>()) box->Id = counter;
-      cell.transform().setLocalRotationZ(0);
-      cell.transform().setLocalPosition({at.x + static_cast<float>(move), 0, 0});
-    }
-    ++counter;
-    move = SaturatingAdd(move, -static_cast<std::int32_t>(kCellStep));
-  }
-  move = SaturatingAdd(move, -static_cast<std::int32_t>(kWordGap));
-}
+void gamemaneger::CreatGameObject(int Get_i) { board().layWord(Get_i, PictureGrid()); }
 
 // ---------------------------------------------------------------- collaborators
 
@@ -471,18 +365,14 @@ void gamemaneger::GetHelp() {
     refuseHint();
     return;
   }
-  const std::vector<int> candidates = hintCandidates();
-  if (candidates.empty()) return;
+  AnswerBoard b = board();
+  if (!b.hasHintCandidate()) return;
   play(helpaudio);
   // The price comes off the balance itself, not off the frame's copy of it, so coins
   // credited earlier in this frame are not lost; the copy follows at once.
   emtiyazmanager::AddCoins(-kHintPrice);
   emtiyaz = emtiyazmanager::emtiyaz;
-  const int r = engine().services().random->Range(0, static_cast<int>(candidates.size()));
-  revealCell(candidates[static_cast<std::size_t>(std::clamp(r, 0, static_cast<int>(candidates.size()) - 1))]);
-  // The player's letters in unrevealed cells stay, and their keys show again.
-  for (std::size_t i = 0; i < EnterBtns.size(); ++i)
-    if (platform::GameObject* key = EnterBtns[i].get(); key && !isRevealedByHelp[i]) key->SetActive(true);
+  b.revealRandomCell(*engine().services().random);
   if (num >= cellCount()) {
     num = cellCount();
     checkAnswer();
@@ -495,37 +385,8 @@ void gamemaneger::refuseHint() {
   if (adrewardpelorin == 0) Invoke("adpelorinShow", kPromotionAfterRefusedHint);
 }
 
-std::vector<int> gamemaneger::hintCandidates() const {
-  std::vector<int> candidates;
-  for (int i = 0; i < cellCount(); ++i)
-    if (!isRevealedByHelp[static_cast<std::size_t>(i)]) candidates.push_back(i);
-  return candidates;
-}
-
-void gamemaneger::revealCell(int cell) {
-  const auto i = static_cast<std::size_t>(cell);
-  if (GetAnswer[i] == 0) {
-    ++num;
-  } else if (platform::GameObject* key = EnterBtns[i].get()) {
-    key->SetActive(true);  // the player's letter is replaced
-    EnterBtns[i] = nullptr;
-  }
-  const char16_t ch = GetCorrectCharAtIndex(cell);
-  GetAnswer[i] = ch;
-  isRevealedByHelp[i] = true;
-  if (TxtBtn* box = cellAt(cell)) box->getCharHelp(ch);
-}
-
 char16_t gamemaneger::GetCorrectCharAtIndex(int globalIndex) const {
-  // A negative index names no letter, like one past the end.
-  if (globalIndex < 0) return u' ';
-  std::size_t before = 0;
-  const auto wanted = static_cast<std::size_t>(globalIndex);
-  for (const std::u16string& word : Answer) {
-    if (before + word.size() > wanted) return word[wanted - before];
-    before += word.size();
-  }
-  return u' ';
+  return AnswerBoard::CorrectLetter(Answer, globalIndex);
 }
 
 // ---------------------------------------------------------------- the entrance
@@ -535,31 +396,7 @@ void gamemaneger::StartStageEnterAnimation() {
   entrance_ = StartCoroutine(PlayStageEnterAnimation());
 }
 
-void gamemaneger::settleEntrance() {
-  const bool sequenceRunning = IsCoroutineRunning(entrance_);
-  if (!sequenceRunning && entranceMoves_.empty()) return;
-  // The controller runs no routine but the entrance's.
-  StopAllCoroutines();
-  entrance_ = {};
-  if (sequenceRunning)
-    for (const auto& key : btnChar)
-      if (platform::GameObject* shown = key.get()) shown->SetActive(true);
-  for (const EntranceMove& move : entranceMoves_) {
-    if (platform::Transform* t = move.target.get()) {
-      t->setLocalPosition(move.restPosition);
-      t->setLocalScale(move.restScale);
-    }
-  }
-  entranceMoves_.clear();
-}
-
-void gamemaneger::beginMove(platform::Transform& target, platform::Vec3 restPosition, platform::Vec3 restScale) {
-  entranceMoves_.push_back({target, restPosition, restScale});
-}
-
-void gamemaneger::endMove(const platform::Transform& target) {
-  std::erase_if(entranceMoves_, [&](const EntranceMove& m) { return m.target.get() == &target || !m.target; });
-}
+void gamemaneger::settleEntrance() { AnswerBoard::Settle(*this, entrance_, entranceMoves_, btnChar); }
 
 platform::Routine gamemaneger::PlayStageEnterAnimation() {
   isStageAnimating = true;
@@ -578,13 +415,13 @@ platform::Routine gamemaneger::AnimateQuestionImage() {
   if (!ImgSoal) co_return;
   platform::Ref<platform::Transform> node = ImgSoal->transform();
   const platform::Vec3 rest = node->localScale();
-  beginMove(*node, node->localPosition(), rest);
+  AnswerBoard::BeginMove(entranceMoves_, *node, node->localPosition(), rest);
   node->setLocalScale({kPopStartScale, kPopStartScale, kPopStartScale});
   double t = 0;
   while (node) {
     if (t >= kQuestionPop) {
       node->setLocalScale(rest);
-      endMove(*node);
+      AnswerBoard::EndMove(entranceMoves_, *node);
       co_return;
     }
     t += engine().time().deltaTime;
@@ -596,76 +433,30 @@ platform::Routine gamemaneger::AnimateQuestionImage() {
 }
 
 platform::Routine gamemaneger::AnimateAnswerCells() {
-  // Indices, not iterators: a new level start may replace the cells while this waits.
-  for (std::size_t i = 0; i < AllText.size(); ++i) {
-    platform::GameObject* cell = AllText[i].get();
-    if (!cell) continue;
-    StartCoroutine(AnimateSingleCell(cell->transform()));
-    co_await platform::WaitForSeconds{answerCellDelay};
-  }
-  co_await platform::WaitForSeconds{kCellsPause};
+  return AnswerBoard::RiseInTurn(*this, entranceMoves_, AllText,
+                                 {kCellRiseStyle, answerCellDelay, kCellsPause, false, true});
 }
 
 platform::Routine gamemaneger::AnimateLetterButtons() {
-  if (btnChar.empty()) co_return;
-  for (std::size_t i = 0; i < btnChar.size(); ++i) {
-    platform::GameObject* key = btnChar[i].get();
-    if (!key) continue;
-    key->SetActive(true);
-    StartCoroutine(AnimateSingleLetter(key->transform()));
-    co_await platform::WaitForSeconds{letterButtonDelay};
-  }
-  co_await platform::WaitForSeconds{kLettersPause};
+  return AnswerBoard::RiseInTurn(*this, entranceMoves_, btnChar,
+                                 {kLetterRiseStyle, letterButtonDelay, kLettersPause, true, false});
 }
 
 platform::Routine gamemaneger::AnimateBottomButtons() {
-  if (BottomButtons.empty()) co_return;
-  for (std::size_t i = 0; i < BottomButtons.size(); ++i) {
-    platform::GameObject* button = BottomButtons[i].get();
-    if (!button) continue;
-    StartCoroutine(AnimateSingleBottomButton(button->transform()));
-    co_await platform::WaitForSeconds{bottomButtonDelay};
-  }
-  co_await platform::WaitForSeconds{kBottomPause};
+  return AnswerBoard::RiseInTurn(*this, entranceMoves_, BottomButtons,
+                                 {kBottomRiseStyle, bottomButtonDelay, kBottomPause, false, false});
 }
 
 platform::Routine gamemaneger::AnimateSingleCell(platform::Ref<platform::Transform> target) {
-  return Rise(std::move(target), kCellRise, kCellDrop, true);
+  return AnswerBoard::Rise(*this, entranceMoves_, std::move(target), kCellRiseStyle);
 }
 
 platform::Routine gamemaneger::AnimateSingleLetter(platform::Ref<platform::Transform> target) {
-  return Rise(std::move(target), kLetterRise, kLetterDrop, false);
+  return AnswerBoard::Rise(*this, entranceMoves_, std::move(target), kLetterRiseStyle);
 }
 
 platform::Routine gamemaneger::AnimateSingleBottomButton(platform::Ref<platform::Transform> target) {
-  return Rise(std::move(target), kBottomRise, kBottomDrop, false);
-}
-
-platform::Routine gamemaneger::Rise(platform::Ref<platform::Transform> target, double duration, float drop, bool cell) {
-  if (!target) co_return;
-  const platform::Vec3 rest = target->localPosition();
-  const platform::Vec3 from{rest.x, rest.y - drop, rest.z};
-  beginMove(*target, rest, cell ? platform::Vec3{1, 1, 1} : target->localScale());
-  target->setLocalPosition(from);
-  if (cell) target->setLocalScale({kPopStartScale, kPopStartScale, kPopStartScale});
-  double t = 0;
-  while (target) {
-    if (t >= duration) {
-      target->setLocalPosition(rest);
-      if (cell) target->setLocalScale({1, 1, 1});
-      endMove(*target);
-      co_return;
-    }
-    t += engine().time().deltaTime;
-    const double u = std::clamp(t / duration, 0.0, 1.0);
-    const double e = std::clamp(1 - std::pow(1 - u, 3), 0.0, 1.0);
-    target->setLocalPosition(from + (rest - from) * static_cast<float>(e));
-    if (cell) {
-      const auto s = static_cast<float>(kPopStartScale + 0.25 * u + 0.12 * std::sin(std::numbers::pi * u));
-      target->setLocalScale({s, s, s});
-    }
-    co_await platform::NextFrame{};
-  }
+  return AnswerBoard::Rise(*this, entranceMoves_, std::move(target), kBottomRiseStyle);
 }
 
 // ---------------------------------------------------------------- helpers
@@ -678,27 +469,11 @@ void gamemaneger::resetCounters() {
   RowsConter = 0;
 }
 
-void gamemaneger::resetGridPlacement() {
-  transform().setPosition(initialPosition);
-  for (const auto& row : Rows) {
-    if (platform::Transform* anchor = row.get()) {
-      platform::Vec3 p = anchor->localPosition();
-      anchor->setLocalPosition({0, p.y, p.z});
-    }
-  }
-}
+void gamemaneger::resetGridPlacement() { board().putGridBack(initialPosition); }
 
-void gamemaneger::destroyCells() {
-  for (const auto& cell : AllText)
-    if (platform::GameObject* object = cell.get()) engine().Destroy(*object);
-}
+void gamemaneger::destroyCells() { board().destroyCells(); }
 
-void gamemaneger::showRecordedKeys(bool clearRecords) {
-  for (auto& key : EnterBtns) {
-    if (platform::GameObject* object = key.get()) object->SetActive(true);
-    if (clearRecords) key = nullptr;
-  }
-}
+void gamemaneger::showRecordedKeys(bool clearRecords) { board().showTypedKeys(clearRecords); }
 
 void gamemaneger::hideTaggedKeys() {
   for (platform::GameObject* key : engine().FindGameObjectsWithTag(kKeyTag)) key->SetActive(false);
@@ -735,10 +510,9 @@ const DataBase* gamemaneger::record(int index) const {
   return &DB[static_cast<std::size_t>(index)];
 }
 
-TxtBtn* gamemaneger::cellAt(int index) const {
-  if (index < 0 || static_cast<std::size_t>(index) >= AllText.size()) return nullptr;
-  platform::GameObject* cell = AllText[static_cast<std::size_t>(index)].get();
-  return cell ? cell->GetComponent<TxtBtn>() : nullptr;
+AnswerBoard gamemaneger::board() {
+  return AnswerBoard(*this, {Answer, GetAnswer, AllText, EnterBtns, isRevealedByHelp, num, counter, move, NumChar,
+                             RowsConter, Rows, pref_btn});
 }
 
 }  // namespace kalameh

@@ -49,6 +49,8 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RtlText.h"
 #include "effects/WinPanelAnimation.h"
+#include "play/AnswerBoard.h"
+#include "play/AnswerCellOwner.h"
 #include "play/DataBase.h"
 #include "play/GameState.h"
 
@@ -56,7 +58,7 @@ namespace kalameh {
 
 class TxtBtn;
 
-class gamemaneger : public platform::Behaviour {
+class gamemaneger : public platform::Behaviour, public AnswerCellOwner {
  public:
   // Highest level index of each category, when its table holds every record.
   static constexpr int kLastLevel1 = 512;
@@ -151,7 +153,7 @@ class gamemaneger : public platform::Behaviour {
   void GetChar(char16_t get, platform::GameObject* gm);
   // A cell was tapped: it gives its letter back and its key shows again. Out-of-range
   // indices and revealed cells are ignored; not blocked by the state or the entrance.
-  void cleanchar(int GetId);
+  void cleanchar(int GetId) override;
   // Once every cell is full: a wrong answer fires "miss" and the wrong sound per wrong
   // letter of the first wrong word; a right one wins the level.
   void checkAnswer();
@@ -170,6 +172,10 @@ class gamemaneger : public platform::Behaviour {
   static std::string ToPersianNumber(int number);
   // Back to the main menu.
   void shafhaStart();
+  // The answer overlay's way on: the level starts afresh (Redy).
+  void GoOnAfterOverlay() override;
+  // The picture controller yields the cells to a proverb controller in the same scene.
+  int OwnerClaim() const override { return 0; }
 
   // --- level data and grid ---
   // Loads the current level's record of the category into the controller; an index
@@ -232,10 +238,6 @@ class gamemaneger : public platform::Behaviour {
   void creditFirstWin(int& level, int fullCap, const char* key);
   void reportToMissions();
   void buildGrid();
-  void allocateCells();
-  bool openNextRow();
-  void closeRow();
-  void raiseGrid();
   void resetCounters();
   void resetGridPlacement();
   void destroyCells();
@@ -247,34 +249,20 @@ class gamemaneger : public platform::Behaviour {
   bool answerMatches();
   void warnIfTableShort(int fullCap);
   bool milestoneAhead() const;
-  platform::Routine Rise(platform::Ref<platform::Transform> target, double duration, float drop, bool cell);
-  // Something the entrance is moving, and where it comes to rest.
-  struct EntranceMove {
-    platform::Ref<platform::Transform> target;
-    platform::Vec3 restPosition;
-    platform::Vec3 restScale;
-  };
-  std::vector<EntranceMove> entranceMoves_;  // what the entrance is moving now
-  platform::RoutineHandle entrance_;           // the running sequence, if any
-  void beginMove(platform::Transform& target, platform::Vec3 restPosition, platform::Vec3 restScale);
-  void endMove(const platform::Transform& target);
-  // A level started again while its entrance runs would find only the keys shown so far
-  // and take a key caught half way for its resting place: the running entrance is
-  // stopped at once, every key it was to show is shown and everything it was moving
-  // is put at its resting place.
+  AnswerBoard::Moves entranceMoves_;     // what the entrance is moving now
+  platform::RoutineHandle entrance_;      // the running sequence, if any
+  // A level started again while its entrance runs is first brought to rest (see
+  // AnswerBoard::Settle).
   void settleEntrance();
   void refuseHint();
-  std::vector<int> hintCandidates() const;
-  void revealCell(int cell);
   void openWinPanel();
   void closeWinPanelThenGoOn();
   void transitionAtOnce();
-  void placeCell(char16_t letter, int cell, platform::GameObject* key);
-  int firstOpenCell() const;
   int cellCount() const { return static_cast<int>(GetAnswer.size()); }
   int savedFrontier(const char* key) const;
   const DataBase* record(int index) const;
-  TxtBtn* cellAt(int index) const;
+  // The shared answer grid, over this controller's fields.
+  AnswerBoard board();
 };
 
 }  // namespace kalameh

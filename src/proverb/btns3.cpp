@@ -1,7 +1,7 @@
 #include "proverb/btns3.h"
 
 #include "platform/object/Engine.h"
-#include "platform/object/FieldJson.h"
+#include "platform/text/Utf.h"
 #include "platform/ui/Label.h"
 #include "proverb/gamemaneger3.h"
 

@@ -1,7 +1,6 @@
 #include "proverb/gamemaneger3.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 #include <utility>
 
@@ -14,11 +13,10 @@
 #include "platform/object/Engine.h"
 #include "platform/object/TypeInfo.h"
 #include "platform/services/Services.h"
-#include "play/AnswerGridLayout.h"
+#include "play/AnswerBoard.h"
 #include "play/adpelorin.h"
 #include "play/animBaranda.h"
 #include "play/ToPersianNumber.h"
-#include "play/TxtBtn.h"
 #include "proverb/ProverbCompletedList.h"
 #include "proverb/ProverbKeyLetters.h"
 #include "proverb/ProverbTexts.h"
@@ -42,29 +40,22 @@ constexpr int kFilledAfterWin = 30;
 // The transition counter offers an interstitial when it reaches this.
 constexpr int kInterstitialMark = 6;
 constexpr double kPromotionDelay = 2.0;
-constexpr int kBurstCopies = 11;
-constexpr float kBurstStep = 76;
-constexpr float kBurstRise = 150;
 
-// The proverb grid: the picture grid's row rule, with a fourth row raised by 110.
-const AnswerGridLayout::Metrics& ProverbGrid() {
-  static const AnswerGridLayout::Metrics metrics{76, 25, 720, {0, 40, 80, 110}};
-  return metrics;
+// The proverb grid: the picture grid's row rule, with a fourth row raised by 110; a row
+// without a usable anchor stops it where that row is needed.
+const AnswerBoard::GridRule& ProverbGrid() {
+  static const AnswerBoard::GridRule rule{{76, 25, 720, {0, 40, 80, 110}}, true};
+  return rule;
 }
 
 // Entrance timings, seconds of game time and layout units.
-constexpr float kCellRise = 55, kCellRiseTime = 0.16f;
+constexpr AnswerBoard::RiseStyle kCellRise{0.16f, 55, false};
 constexpr double kCellWait = 0.055;
-constexpr float kKeyRise = 55, kKeyRiseTime = 0.16f;
+constexpr AnswerBoard::RiseStyle kKeyRise{0.16f, 55, false};
 constexpr double kKeyWait = 0.035;
 constexpr double kGroupWait = 0.08;
-constexpr float kButtonRise = 70, kButtonRiseTime = 0.22f;
+constexpr AnswerBoard::RiseStyle kButtonRise{0.22f, 70, false};
 constexpr double kButtonWait = 0.06;
-
-TxtBtn* CellOf(const Ref<GameObject>& cell) {
-  GameObject* object = cell.get();
-  return object ? object->GetComponent<TxtBtn>() : nullptr;
-}
 
 }  // namespace
 
@@ -108,6 +99,7 @@ void gamemaneger3::GetState(GameState3 Get) {
 }
 
 void gamemaneger3::StartLevel() {
+  AnswerBoard::Settle(*this, entranceAnimation, entranceMoves_, btnChar);
   CurrenState = GameState3::Redy;
   currentLevelFinished = false;
   if (levelbtns != 0) {
@@ -161,79 +153,19 @@ void gamemaneger3::GetDataFromDataBase() {
 }
 
 void gamemaneger3::BuildAnswerGrid() {
-  std::size_t total = 0;
-  for (const std::u16string& word : Answer) total += word.size();
-  NumChar = static_cast<int>(total);
-  GetAnswer.assign(total, 0);
-  AllText.assign(total, nullptr);
-  EnterBtns.assign(total, nullptr);
-  helpLocked.assign(total, false);
+  AnswerBoard b = board();
+  b.allocate();
   counter = move = RowsConter = 0;
-  for (std::size_t w = 0; w < Answer.size(); ++w) {
-    if (AnswerGridLayout::OpensNewRow(static_cast<std::int64_t>(Answer[w].size()), move, ProverbGrid())) {
-      CentreRow();
-      move = 0;
-      ++RowsConter;
-    }
-    if (!RowAnchorExists()) {
-      // Content that needs more rows than the scene has anchors: the cells laid so far
-      // stay, the rest get none, and no anchor past the last is ever touched.
-      engine().log().error("gamemaneger3: level " + std::to_string(Level) + " needs row " +
-                           std::to_string(RowsConter + 1) + " but the scene has " + std::to_string(Rows.size()) +
-                           " usable row anchors; the grid stops here");
-      return;
-    }
-    CreatGameObject(static_cast<int>(w));
-  }
-  CentreRow();
-  RaiseGrid();
+  const AnswerBoard::GridCut cut = b.layOut(ProverbGrid());
+  // Content that needs more rows than the scene has anchors: the cells laid so far
+  // stay, the rest get none, and no anchor past the last is ever touched.
+  if (cut.cut)
+    engine().log().error("gamemaneger3: level " + std::to_string(Level) + " needs row " +
+                         std::to_string(cut.wantedRow + 1) + " but the scene has " + std::to_string(Rows.size()) +
+                         " usable row anchors; the grid stops here");
 }
 
-bool gamemaneger3::RowAnchorExists() const {
-  return RowsConter >= 0 && static_cast<std::size_t>(RowsConter) < Rows.size() &&
-         Rows[static_cast<std::size_t>(RowsConter)];
-}
-
-void gamemaneger3::CentreRow() {
-  if (!RowAnchorExists()) return;
-  platform::Transform& row = *Rows[static_cast<std::size_t>(RowsConter)];
-  platform::Vec3 p = row.localPosition();
-  p.x += static_cast<float>(AnswerGridLayout::RowShift(move, ProverbGrid()));
-  row.setLocalPosition(p);
-}
-
-void gamemaneger3::RaiseGrid() {
-  platform::Vec3 p = transform().localPosition();
-  p.y += static_cast<float>(AnswerGridLayout::Raise(RowsConter, ProverbGrid()));
-  transform().setLocalPosition(p);
-}
-
-void gamemaneger3::CreatGameObject(int Get_i) {
-  if (Get_i < 0 || static_cast<std::size_t>(Get_i) >= Answer.size() || !RowAnchorExists()) return;
-  const std::size_t letters = Answer[static_cast<std::size_t>(Get_i)].size();
-  for (std::size_t i = 0; i < letters; ++i) {
-    if (counter < 0 || static_cast<std::size_t>(counter) >= AllText.size()) return;  // the grid is full
-    PlaceCell();
-    ++counter;
-    move -= static_cast<int>(ProverbGrid().cellStep);
-  }
-  move -= static_cast<int>(ProverbGrid().wordGap);
-}
-
-void gamemaneger3::PlaceCell() {
-  GameObject* templateObject = pref_btn.get();
-  if (!templateObject) return;
-  platform::Transform& row = *Rows[static_cast<std::size_t>(RowsConter)];
-  // The copy keeps the template's world coordinates as its local ones under the row,
-  // unrotated, then moves by the row offset onto the row's line.
-  const platform::Vec3 at = templateObject->transform().position();
-  GameObject& cell = engine().Instantiate(*templateObject, &row.gameObject());
-  cell.transform().setLocalRotationZ(0);
-  cell.transform().setLocalPosition({at.x + static_cast<float>(move), 0, 0});
-  cell.SetActive(true);  // a template kept hidden in the scene still gives shown cells
-  AllText[static_cast<std::size_t>(counter)] = cell;
-  if (TxtBtn* txt = cell.GetComponent<TxtBtn>()) txt->Id = counter;
-}
+void gamemaneger3::CreatGameObject(int Get_i) { board().layWord(Get_i, ProverbGrid()); }
 
 std::vector<char16_t> gamemaneger3::GenerateBtnCharactersFromAnswer(const std::vector<std::u16string>& answers,
                                                                     int buttonCount) {
@@ -262,41 +194,27 @@ void gamemaneger3::GetChar(char16_t get, GameObject& gm) {
   if (currentLevelFinished) return;
   if (num < NumChar) {
     PlaySound(btnclickaudio);
-    for (std::size_t i = 0; i < GetAnswer.size(); ++i) {
-      if (GetAnswer[i] != 0 || helpLocked[i]) continue;
-      GetAnswer[i] = get;
-      if (TxtBtn* cell = CellOf(AllText[i])) cell->getChar(get);
-      EnterBtns[i] = gm;
-      gm.SetActive(false);
+    AnswerBoard b = board();
+    if (int cell = b.firstOpenCell(); cell >= 0) {
+      b.placeLetter(cell, get, &gm);
       ++num;
-      break;
     }
   }
   if (num == NumChar) checkAnswer();
 }
 
 void gamemaneger3::cleanchar(int GetId) {
-  if (GetId < 0 || GetAnswer.empty() || static_cast<std::size_t>(GetId) >= GetAnswer.size()) return;
-  const auto cell = static_cast<std::size_t>(GetId);
-  if (helpLocked[cell]) return;
+  AnswerBoard b = board();
+  if (!b.clearable(GetId)) return;
   PlaySound(btncleneaudio);
-  if (GetAnswer[cell] == 0) return;
-  GetAnswer[cell] = 0;
-  if (TxtBtn* txt = CellOf(AllText[cell])) txt->ClearChar();
-  ShowKeyAgain(cell);
-  num = std::max(0, num - 1);
-}
-
-void gamemaneger3::ShowKeyAgain(std::size_t cell) {
-  if (GameObject* key = EnterBtns[cell].get()) key->SetActive(true);
-  EnterBtns[cell] = nullptr;
+  b.clearCell(GetId);
 }
 
 // ---------------------------------------------------------------- checking and winning
 
 void gamemaneger3::checkAnswer() {
   if (GetAnswer.empty() || Answer.empty() || currentLevelFinished) return;
-  if (!GridMatchesAnswer()) {
+  if (!board().matches()) {
     PlaySound(wrongaudio);
     if (platform::Animator* animator = GetComponent<platform::Animator>()) animator->SetTrigger(kMissTrigger);
     return;
@@ -305,23 +223,14 @@ void gamemaneger3::checkAnswer() {
   SetHelpButton(false);
 }
 
-bool gamemaneger3::GridMatchesAnswer() const {
-  std::u16string letters;
-  for (const std::u16string& word : Answer) letters += word;
-  bool match = letters.size() == GetAnswer.size();
-  for (std::size_t k = 0; k < GetAnswer.size(); ++k)
-    if (k >= letters.size() || GetAnswer[k] == 0 || GetAnswer[k] != letters[k]) match = false;
-  return match;
+void gamemaneger3::RecordWin(int level) {
+  const bool first = !IsProverbLevelCompleted(level);
+  if (!first) engine().log().info(std::string(ProverbTexts::kAlreadySolved) + std::to_string(level));
+  WinLevel(level, first);
 }
 
-void gamemaneger3::RecordWin(int level) {
-  if (IsProverbLevelCompleted(level)) {
-    engine().log().info(std::string(ProverbTexts::kAlreadySolved) + std::to_string(level));
-    GetState(GameState3::WinGame);
-    Level = SaturatingAdd(level, 1);
-    return;
-  }
-  RecordFirstSolution(level);
+void gamemaneger3::WinLevel(int level, bool firstSolution) {
+  if (firstSolution) RecordFirstSolution(level);
   GetState(GameState3::WinGame);  // the overlay shows the level just solved
   Level = SaturatingAdd(level, 1);
 }
@@ -354,33 +263,12 @@ void gamemaneger3::EnterWinState() {
   if (platform::Label* hammers = chakoshTedadText.get()) hammers->setText(std::to_string(emtiyazmanager::chakoshTedad));
   branda();
   if (animBaranda* overlay = engine().FindObjectOfType<animBaranda>()) overlay->baranda();
-  ShowWinPanel();
-  for (const Ref<GameObject>& cell : AllText)
-    if (GameObject* object = cell.get()) engine().Destroy(*object);
-  ShowEnteredKeysAgain();
+  AnswerBoard::OpenWinPanel(winPanelAnimation.get());
+  AnswerBoard b = board();
+  b.destroyCells();
+  b.showTypedKeys(true);
   SetHelpButton(false);
-  PutGridBack();
-}
-
-void gamemaneger3::ShowWinPanel() {
-  WinPanelAnimation* panel = winPanelAnimation.get();
-  if (!panel) return;
-  panel->gameObject().SetActive(true);
-  panel->PlayAnimation();
-}
-
-void gamemaneger3::ShowEnteredKeysAgain() {
-  for (std::size_t i = 0; i < EnterBtns.size(); ++i)
-    if (EnterBtns[i]) ShowKeyAgain(i);
-}
-
-void gamemaneger3::PutGridBack() {
-  transform().setPosition(initialPosition);
-  for (const Ref<platform::Transform>& row : Rows) {
-    if (!row) continue;
-    platform::Vec3 p = row->localPosition();
-    row->setLocalPosition({0, p.y, p.z});
-  }
+  b.putGridBack(initialPosition);
 }
 
 void gamemaneger3::SetHelpButton(bool interactable) {
@@ -392,38 +280,17 @@ void gamemaneger3::branda() {
     picture->setPicture(DB[static_cast<std::size_t>(Level)].ImgLevel);
   if (platform::Label* text = AnswerBaranda.get(); text && !AnswerBarandastring.empty())
     text->setText(AnswerBarandastring.front());
-  MakeBurst();
-}
-
-void gamemaneger3::MakeBurst() {
-  GameObject* burst = pref_enfegar.get();
-  if (!burst) return;
-  const platform::Vec3 at = burst->transform().position();
-  for (int n = 0; n < kBurstCopies; ++n) {
-    GameObject& copy = engine().Instantiate(*burst, &gameObject());
-    copy.transform().setLocalRotationZ(0);
-    copy.transform().setLocalPosition({at.x - kBurstStep * static_cast<float>(n), at.y + kBurstRise, 0});
-    copy.SetActive(true);
-  }
+  AnswerBoard::Burst(*this, pref_enfegar.get());
 }
 
 // ---------------------------------------------------------------- moving on
 
 void gamemaneger3::nextMarhala() {
   if (winPanelAnimation) {
-    CloseWinPanelThenGoOn();
+    AnswerBoard::CloseWinPanelThenGoOn(*this, *winPanelAnimation);
     return;
   }
   GoToNextLevel();
-}
-
-void gamemaneger3::CloseWinPanelThenGoOn() {
-  // The next level is built once the panel has shrunk away and hidden; a controller
-  // gone by then (the scene left) builds nothing.
-  platform::Ref<gamemaneger3> self = *this;
-  winPanelAnimation->CloseAnimation([self] {
-    if (gamemaneger3* controller = self.get()) controller->GoToNextLevel();
-  });
 }
 
 void gamemaneger3::GoToNextLevel() {
@@ -431,7 +298,7 @@ void gamemaneger3::GoToNextLevel() {
   ClearLevel();
   num = counter = move = NumChar = RowsConter = 0;
   currentLevelFinished = false;
-  PutGridBack();
+  board().putGridBack(initialPosition);
   GetState(GameState3::Redy);
   shemareshClick = SaturatingAdd(shemareshClick, 1);
   if (shemareshClick >= kInterstitialMark) {
@@ -443,14 +310,16 @@ void gamemaneger3::GoToNextLevel() {
 }
 
 void gamemaneger3::ClearLevel() {
-  for (const Ref<GameObject>& cell : AllText)
-    if (GameObject* object = cell.get()) engine().Destroy(*object);
-  ShowEnteredKeysAgain();
+  AnswerBoard b = board();
+  b.destroyCells();
+  b.showTypedKeys(true);
   // Keys an interrupted entrance never showed must be found by the next level start,
   // which gives letters only to shown keys.
   for (const Ref<GameObject>& key : btnChar)
     if (GameObject* object = key.get()) object->SetActive(true);
 }
+
+void gamemaneger3::GoOnAfterOverlay() { nextMarhala(); }
 
 void gamemaneger3::shafhaStart() {
   if (AudioSource_) PlaySound(btnsClickPlay);
@@ -472,6 +341,11 @@ void gamemaneger3::SaveProverbLevelCompleted(int level) {
   prefs().SetString(CompletedLevelsKey, ProverbCompletedList::Appended(list, level));
 }
 
+AnswerBoard gamemaneger3::board() {
+  return AnswerBoard(*this, {Answer, GetAnswer, AllText, EnterBtns, helpLocked, num, counter, move, NumChar,
+                             RowsConter, Rows, pref_btn});
+}
+
 // ---------------------------------------------------------------- hints and reveal
 
 void gamemaneger3::LowBalance() {
@@ -490,36 +364,16 @@ void gamemaneger3::GetHelp() {
     LowBalance();
     return;
   }
-  std::vector<std::size_t> open;
-  for (std::size_t i = 0; i < helpLocked.size(); ++i)
-    if (!helpLocked[i]) open.push_back(i);
-  if (open.empty()) return;  // every cell already revealed: nothing is charged
+  AnswerBoard b = board();
+  if (!b.hasHintCandidate()) return;  // every cell already revealed: nothing is charged
   PlaySound(helpaudio);
   emtiyazmanager::AddCoins(-kHintPrice);
-  const std::size_t cell = open[static_cast<std::size_t>(random().Range(0, static_cast<int>(open.size())))];
-  if (GetAnswer[cell] == 0)
-    ++num;
-  else if (EnterBtns[cell])
-    ShowKeyAgain(cell);  // the player's letter is about to be replaced
-  GetAnswer[cell] = GetCorrectCharAtIndex(static_cast<int>(cell));
-  helpLocked[cell] = true;
-  if (TxtBtn* txt = CellOf(AllText[cell])) txt->getCharHelp(GetAnswer[cell]);
-  // The keys of typed letters come back while the letters stay in their cells.
-  for (std::size_t i = 0; i < EnterBtns.size(); ++i)
-    if (GameObject* key = EnterBtns[i].get(); key && !helpLocked[i]) key->SetActive(true);
+  b.revealRandomCell(random());
   if (num == NumChar) checkAnswer();
 }
 
 char16_t gamemaneger3::GetCorrectCharAtIndex(int globalIndex) const {
-  if (globalIndex >= 0) {
-    std::size_t passed = 0;
-    const auto index = static_cast<std::size_t>(globalIndex);
-    for (const std::u16string& word : Answer) {
-      if (index < passed + word.size()) return word[index - passed];
-      passed += word.size();
-    }
-  }
-  return u' ';
+  return AnswerBoard::CorrectLetter(Answer, globalIndex);
 }
 
 void gamemaneger3::helpjavab() {
@@ -528,16 +382,12 @@ void gamemaneger3::helpjavab() {
     return;
   }
   const int level = Level;
-  if (IsProverbLevelCompleted(level)) {
+  const bool first = !IsProverbLevelCompleted(level);
+  if (first)
+    emtiyazmanager::AddCoins(-kRevealPrice, false);  // the price joins the win's commit
+  else
     engine().log().info(ProverbTexts::kRevealAlreadySolved);
-    GetState(GameState3::WinGame);
-    Level = SaturatingAdd(level, 1);
-  } else {
-    emtiyazmanager::AddCoins(-kRevealPrice, false);
-    RecordFirstSolution(level);  // the price joins the win's commit
-    GetState(GameState3::WinGame);
-    Level = SaturatingAdd(level, 1);
-  }
+  WinLevel(level, first);
   SetHelpButton(false);
 }
 
@@ -550,57 +400,25 @@ void gamemaneger3::playHelpSound() { PlaySound(helpaudio); }
 // ---------------------------------------------------------------- entrance
 
 void gamemaneger3::StartEntranceAnimation() {
-  if (IsCoroutineRunning(entranceAnimation)) StopCoroutine(entranceAnimation);
+  AnswerBoard::Settle(*this, entranceAnimation, entranceMoves_, btnChar);
   entranceAnimation = StartCoroutine(EntranceAnimation());
 }
 
 platform::Routine gamemaneger3::EntranceAnimation() {
-  for (std::size_t i = 0; i < AllText.size(); ++i) {
-    GameObject* cell = AllText[i].get();
-    if (!cell) continue;
-    platform::Routine rise = AnimateSingleObject(cell->transform(), kCellRise, kCellRiseTime);
-    StartCoroutine(std::move(rise));
-    co_await platform::WaitForSeconds{kCellWait};
-  }
-  co_await platform::WaitForSeconds{kGroupWait};
-  for (std::size_t i = 0; i < btnChar.size(); ++i) {
-    GameObject* key = btnChar[i].get();
-    if (!key) continue;
-    key->SetActive(true);
-    platform::Routine rise = AnimateSingleObject(key->transform(), kKeyRise, kKeyRiseTime);
-    StartCoroutine(std::move(rise));
-    co_await platform::WaitForSeconds{kKeyWait};
-  }
-  co_await platform::WaitForSeconds{kGroupWait};
-  for (std::size_t i = 0; i < bottomButtons.size(); ++i) {
-    if (!bottomButtons[i]) continue;
-    platform::Routine rise = AnimateSingleObject(bottomButtons[i], kButtonRise, kButtonRiseTime);
-    StartCoroutine(std::move(rise));
-    co_await platform::WaitForSeconds{kButtonWait};
-  }
+  platform::RoutineHandle step =
+      StartCoroutine(AnswerBoard::RiseInTurn(*this, entranceMoves_, AllText, {kCellRise, kCellWait, kGroupWait}));
+  co_await step;
+  step = StartCoroutine(
+      AnswerBoard::RiseInTurn(*this, entranceMoves_, btnChar, {kKeyRise, kKeyWait, kGroupWait, true}));
+  co_await step;
+  step = StartCoroutine(AnswerBoard::RiseInTurn(*this, entranceMoves_, bottomButtons, {kButtonRise, kButtonWait}));
+  co_await step;
   entranceAnimation = platform::RoutineHandle{};
 }
 
 platform::Routine gamemaneger3::AnimateSingleObject(Ref<platform::Transform> target, float distance,
                                                     float duration) {
-  if (!target) co_return;
-  const platform::Vec3 rest = target->localPosition();
-  const platform::Vec3 low{rest.x, rest.y - distance, rest.z};
-  target->setLocalPosition(low);
-  double t = 0;
-  while (true) {
-    platform::Transform* moving = target.get();
-    if (!moving) co_return;  // its object is gone (a win destroys the cells)
-    if (t >= duration) {
-      moving->setLocalPosition(rest);
-      co_return;
-    }
-    t += engine().time().deltaTime;
-    const double p = std::clamp(t / duration, 0.0, 1.0);
-    const auto eased = static_cast<float>(1.0 - std::pow(1.0 - p, 3.0));
-    moving->setLocalPosition(low + (rest - low) * eased);
-    co_await platform::NextFrame{};
-  }
+  return AnswerBoard::Rise(*this, entranceMoves_, std::move(target), {duration, distance, false});
 }
 
 }  // namespace kalameh

@@ -6,7 +6,9 @@
 // and counts the scene entry under "shemareshClick". A level start loads the record,
 // lays the answer cells out row by row under the row anchors, generates the key letters
 // from the answer (padded with random Persian letters, shuffled), hides the keys and
-// starts the entrance, which shows them again one by one.
+// starts the entrance, which shows them again one by one. A level started while an
+// entrance runs first brings it to rest: every key shown, everything it was moving at
+// its resting place. The grid's mechanics are the shared AnswerBoard's.
 //
 // Key presses fill the first empty unlocked cell; a cell press empties it and shows its
 // key again; a full grid is checked at once. A win is shown once per level: the cells
@@ -27,6 +29,8 @@
 
 #include "platform/object/Vec.h"
 #include "effects/WinPanelAnimation.h"
+#include "play/AnswerBoard.h"
+#include "play/AnswerCellOwner.h"
 #include "platform/routine/Behaviour.h"
 #include "platform/ui/AudioClip.h"
 #include "platform/ui/AudioSource.h"
@@ -44,7 +48,7 @@ class Prefs;
 
 namespace kalameh {
 
-class gamemaneger3 : public platform::Behaviour {
+class gamemaneger3 : public platform::Behaviour, public AnswerCellOwner {
  public:
   // Preference key of the saved progress: index of the next proverb to solve in order.
   static constexpr char LevelKey[] = "level3";
@@ -129,7 +133,7 @@ class gamemaneger3 : public platform::Behaviour {
   // Types letter get from key gm. After a win it changes nothing.
   void GetChar(char16_t get, platform::GameObject& gm);
   // Empties cell GetId (not a hinted one) and shows its key again.
-  void cleanchar(int GetId);
+  void cleanchar(int GetId) override;
   // Tests a full grid; a match records the win.
   void checkAnswer();
   // Fills the answer overlay with the level just solved.
@@ -141,6 +145,10 @@ class gamemaneger3 : public platform::Behaviour {
   void ClearLevel();
   // Back to the main menu.
   void shafhaStart();
+  // The answer overlay's way on: nextMarhala.
+  void GoOnAfterOverlay() override;
+  // A proverb scene's cells belong to the proverb controller, whichever else is there.
+  int OwnerClaim() const override { return 1; }
   void PlaySound(const platform::AudioClip& clip);
   bool IsProverbLevelCompleted(int level);
   // Adds level to the completed list; the store is not saved here (callers save).
@@ -168,25 +176,20 @@ class gamemaneger3 : public platform::Behaviour {
   void StartLevel();
   void ApplyLevelCap();
   void BuildAnswerGrid();
-  bool RowAnchorExists() const;
-  void CentreRow();
-  void RaiseGrid();
-  void PlaceCell();
-  bool GridMatchesAnswer() const;
   void RecordWin(int level);
+  // The win of level, first solution or not: recorded when first, then the win state,
+  // and Level moves on past it.
+  void WinLevel(int level, bool firstSolution);
   // A first solution of level: the list, progress and coins (when it is at or beyond the
   // progress) and the mission count, saved together.
   void RecordFirstSolution(int level);
   void ReportMission(int level);
   void EnterWinState();
-  void ShowWinPanel();
-  void CloseWinPanelThenGoOn();
-  void ShowEnteredKeysAgain();
-  void PutGridBack();
   void SetHelpButton(bool interactable);
   void LowBalance();
-  void ShowKeyAgain(std::size_t cell);
-  void MakeBurst();
+  // The shared answer grid, over this controller's fields.
+  AnswerBoard board();
+  AnswerBoard::Moves entranceMoves_;  // what the entrance is moving now
 };
 
 }  // namespace kalameh

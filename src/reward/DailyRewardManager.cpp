@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "effects/CoinFlight.h"
 #include "platform/services/DateText.h"
 #include "platform/services/Services.h"
 #include "platform/tween/TweenManager.h"
@@ -37,11 +38,6 @@ constexpr float kGiftPunchScale = 0.25f;
 constexpr int kPunchVibrato = 3;
 constexpr float kPunchElasticity = 0.8f;
 // One coin: pops up, flies, shrinks away.
-constexpr double kCoinPopSeconds = 0.18;
-constexpr double kCoinVanishSeconds = 0.2;
-constexpr float kCoinSpreadX = 25;
-constexpr float kCoinEndSpreadX = 20;
-constexpr float kCoinEndRiseY = 30;
 
 constexpr Vec3 kUnitScale{1, 1, 1};
 constexpr Vec3 kNoScale{0, 0, 0};
@@ -436,62 +432,14 @@ void DailyRewardManager::Punch(GameObject* target, float strength) {
 
 // ---------------------------------------------------------------- the coin flight
 
-void DailyRewardManager::PlayCoinsAnimation() {
-  if (!coinPrefab) {
-    engine().log().warning(kNoCoinPrefab);
-    return;
-  }
-  if (!coinStartPoint) {
-    engine().log().warning(kNoCoinStart);
-    return;
-  }
-  if (!coinAnimationLayer) {
-    engine().log().warning(kNoCoinLayer);
-    return;
-  }
-  platform::TweenManager& tweens = platform::TweenManager::of(*this);
-  for (std::int32_t k = 0; k < coinAnimationCount; ++k)
-    tweens.DelayedCall(k * static_cast<double>(coinDelay), [this] { SpawnCoin(); }, true).SetLink(*this);
+CoinFlight::Setup DailyRewardManager::coinFlight() const {
+  CoinFlight::Setup flight = CoinFlight::FromFields(*this);
+  flight.noPrefab = kNoCoinPrefab;
+  flight.noStart = kNoCoinStart;
+  flight.noLayer = kNoCoinLayer;
+  return flight;
 }
 
-void DailyRewardManager::SpawnCoin() {
-  if (!coinPrefab || !coinStartPoint || !coinAnimationLayer) return;
-  // Instantiate puts the copy last among the layer's children, drawn above them.
-  GameObject& coin = engine().Instantiate(*coinPrefab, &coinAnimationLayer->gameObject());
-  platform::RectTransform* layout = coin.rectTransform();
-  if (!layout) {
-    engine().Destroy(coin);
-    return;
-  }
-  const Vec3 start = coinStartPoint->position();
-  layout->setPosition(start);
-  layout->setLocalScale(kNoScale);
-  const Vec3 end = CoinEndPoint(start);
-  Ref<GameObject> flying(coin);
-  platform::TweenManager::of(*this)
-      .CreateSequence()
-      .Append(platform::DOScale(*layout, coinScale, kCoinPopSeconds).SetEase(Ease::OutBack))
-      .Append(platform::DOMove(*layout, end, coinFlyDuration).SetEase(Ease::OutQuad))
-      .Append(platform::DOScale(*layout, 0.0f, kCoinVanishSeconds).SetEase(Ease::InBack))
-      .OnComplete([flying] {
-        if (GameObject* c = flying.get(); c && !c->destroyRequested()) c->engine().Destroy(*c);
-      });
-  if (coinAudioSource && coinSound) coinAudioSource->PlayOneShot(coinSound);
-}
-
-Vec3 DailyRewardManager::CoinEndPoint(Vec3 start) {
-  platform::Random& random = *engine().services().random;
-  Vec3 target;
-  if (platform::Transform* point = coinTargetPoint.get()) {
-    target = point->position();
-  } else {
-    const float spreadX = random.Range(-kCoinSpreadX, kCoinSpreadX);
-    target = start + Vec3{spreadX, coinMoveUp, 0};
-  }
-  // Drawn one after the other: x first, then y.
-  const float endX = random.Range(-kCoinEndSpreadX, kCoinEndSpreadX);
-  const float endY = random.Range(0.0f, kCoinEndRiseY);
-  return target + Vec3{endX, endY, 0};
-}
+void DailyRewardManager::PlayCoinsAnimation() { CoinFlight::Play(*this); }
 
 }  // namespace kalameh

@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "effects/CoinFlight.h"
 #include "platform/routine/Behaviour.h"
 #include "platform/services/Clock.h"
 #include "platform/services/Http.h"
@@ -142,6 +143,8 @@ class DailyRewardManager : public platform::Behaviour {
   void HideMessages();
   void PlayRewardAnimation();
   void PlayCoinsAnimation();
+  // The coin flight as the fields above describe it (read at every coin).
+  CoinFlight::Setup coinFlight() const;
 
  private:
   platform::Prefs& prefs() const;
@@ -172,8 +175,6 @@ class DailyRewardManager : public platform::Behaviour {
   static platform::GameObject* DayEntry(const ObjectRefs& entries, std::int32_t day);
   static void SetShown(const ObjectRefs& entries, std::int32_t day, bool shown);
   void Punch(platform::GameObject* target, float strength);
-  void SpawnCoin();
-  platform::Vec3 CoinEndPoint(platform::Vec3 start);
 };
 
 }  // namespace kalameh

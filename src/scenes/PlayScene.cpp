@@ -10,7 +10,7 @@
 #include "platform/object/RectTransform.h"
 #include "play/btns.h"
 #include "play/gamemaneger.h"
-#include "scenes/LevelTables.h"
+#include "levels/LevelTables.h"
 #include "scenes/Palette.h"
 #include "scenes/PlayPanels.h"
 #include "scenes/SceneCommon.h"

@@ -7,7 +7,7 @@
 #include "play/animBaranda.h"
 #include "proverb/btns3.h"
 #include "proverb/gamemaneger3.h"
-#include "scenes/LevelTables.h"
+#include "levels/LevelTables.h"
 #include "scenes/Palette.h"
 #include "scenes/PlayPanels.h"
 #include "scenes/SceneCommon.h"

@@ -12,8 +12,8 @@
 
 #include "content/ContentAudit.h"
 #include "platform/object/FieldJson.h"
-#include "scenes/LevelContent.h"
-#include "scenes/LevelTables.h"
+#include "levels/LevelContent.h"
+#include "levels/LevelTables.h"
 #include "support/RunProcess.h"
 #include "support/TempFolder.h"
 

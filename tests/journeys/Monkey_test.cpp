@@ -30,7 +30,7 @@
 #include "play/gamemaneger.h"
 #include "proverb/gamemaneger3.h"
 #include "scenes/GameScenes.h"
-#include "scenes/LevelTables.h"
+#include "levels/LevelTables.h"
 #include "state/emtiyazmanager.h"
 #include "support/RunProcess.h"
 

@@ -30,7 +30,7 @@
 #include "platform/object/TypeRegistry.h"
 #include "scenes/BurstEffect.h"
 #include "scenes/GameScenes.h"
-#include "scenes/LevelTables.h"
+#include "levels/LevelTables.h"
 #include "support/FaultyVfs.h"
 
 namespace kalameh::test {

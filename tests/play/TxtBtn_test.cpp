@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "play/AnswerCellOwner.h"
 #include "play/PicturePlayFixture.h"
 #include "proverb/gamemaneger3.h"
 
@@ -112,6 +113,35 @@ TEST_F(TxtBtnTest, InASceneWithAProverbControllerATapGoesToIt) {
   EXPECT_EQ(proverbs.num, 0);
   EXPECT_EQ(game().GetAnswer[0], u'a');  // the picture controller heard nothing
   engine.Destroy(proverbObject);
+}
+
+// An owner that is neither play controller: the cell knows only the owner interface.
+class RecordingOwner : public platform::Behaviour, public AnswerCellOwner {
+ public:
+  std::vector<int> taps;
+  int claim = 0;
+  void cleanchar(int GetId) override { taps.push_back(GetId); }
+  void GoOnAfterOverlay() override {}
+  int OwnerClaim() const override { return claim; }
+};
+
+TEST_F(TxtBtnTest, ATapGoesToTheOwnerWithTheHighestClaimFirstInSceneOrderOnATie) {
+  TxtBtn& cell = MakeCell();
+  cell.Id = 4;
+  auto& first = engine.CreateObject("First").AddComponent<RecordingOwner>();
+  auto& second = engine.CreateObject("Second").AddComponent<RecordingOwner>();
+  cell.getChar(u'a');
+  cell.selfButton->Press();
+  EXPECT_EQ(first.taps, std::vector<int>{4});
+  EXPECT_TRUE(second.taps.empty());
+  second.claim = 1;
+  cell.selfButton->Press();
+  EXPECT_EQ(second.taps, std::vector<int>{4});
+  EXPECT_EQ(first.taps.size(), 1u);
+  // An owner on a hidden object is not in the scene's play.
+  second.gameObject().SetActive(false);
+  cell.selfButton->Press();
+  EXPECT_EQ(first.taps, (std::vector<int>{4, 4}));
 }
 
 TEST_F(TxtBtnTest, WithoutAControllerATapDoesNothing) {

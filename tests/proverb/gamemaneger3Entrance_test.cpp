@@ -139,6 +139,32 @@ TEST_F(ProverbEntranceTest, ANewLevelStopsARunningEntranceAndFindsEveryKeyAgain)
   EXPECT_EQ(g().CurrenState, GameState3::WinGame);
 }
 
+TEST_F(ProverbEntranceTest, ALevelStartedAgainDuringTheEntranceLeavesEveryKeyAndButtonAtItsRestingPlace) {
+  Build({});  // 3 cells, 12 keys, 3 bottom buttons
+  std::vector<std::pair<platform::GameObject*, platform::Vec3>> moving;
+  for (int i = 0; i < 12; ++i) {
+    platform::GameObject& key = at("Canvas/Keys/Key" + std::to_string(i));
+    moving.emplace_back(&key, key.transform().localPosition());
+  }
+  for (int i = 0; i < 3; ++i) {
+    platform::GameObject& button = at("Canvas/Bottom/Button" + std::to_string(i));
+    moving.emplace_back(&button, button.transform().localPosition());
+  }
+  engine.RunFrames(1);
+  built = engine.time().time;
+  for (double when : {0.36, 0.70}) {  // keys rising; bottom buttons rising
+    SCOPED_TRACE(when);
+    while (now() < when) engine.RunFrames(1);
+    g().GetState(0);  // the level starts again, as a scripted call does
+    built = engine.time().time;
+    // Every key was found again, none of them caught half way.
+    ASSERT_EQ(g().btnChar.size(), 12u);
+    WaitForEntrance();
+    engine.RunFrames(30);
+    for (const auto& [object, rest] : moving) EXPECT_EQ(object->transform().localPosition(), rest) << object->name();
+  }
+}
+
 TEST_F(ProverbEntranceTest, ClearLevelShowsEveryKeyOfTheLevel) {
   BuildAndStart({});
   ASSERT_TRUE(engine.FindGameObjectsWithTag("btnCharacter").empty());

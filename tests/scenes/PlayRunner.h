@@ -16,7 +16,7 @@
 #include "platform/object/TypeRegistry.h"
 #include "scenes/BurstEffect.h"
 #include "scenes/LevelScene.h"
-#include "scenes/LevelTables.h"
+#include "levels/LevelTables.h"
 #include "scenes/PlayScene.h"
 #include "scenes/StartScene.h"
 #include "support/DumpReading.h"

@@ -24,7 +24,7 @@
 #include "platform/ui/RawImage.h"
 #include "scenes/BurstEffect.h"
 #include "scenes/GameScenes.h"
-#include "scenes/LevelTables.h"
+#include "levels/LevelTables.h"
 #include "support/RunProcess.h"
 
 namespace kalameh::test {

@@ -8,7 +8,7 @@
 #include "app/headless/StateDump.h"
 #include "platform/desktop/CurlHttp.h"
 #include "platform/desktop/SqlitePrefs.h"
-#include "platform/object/FieldJson.h"
+#include "platform/text/Utf.h"
 #include "platform/object/ObjectDump.h"
 #include "platform/object/TypeInfo.h"
 #include "platform/sdl/OffscreenRenderer.h"

@@ -8,13 +8,9 @@
 #include <vector>
 
 #include "platform/object/Vec.h"
+#include "platform/text/Utf.h"
 
 namespace platform {
-
-// Appends one code point as UTF-8.
-void AppendUtf8(std::string& out, char32_t codePoint);
-std::string ToUtf8(const std::u16string& text);
-std::u16string ToUtf16(const std::string& text);
 
 inline nlohmann::json ToFieldJson(char16_t c) {
   return c == 0 ? std::string() : ToUtf8(std::u16string(1, c));

@@ -13,10 +13,28 @@
 
 namespace platform {
 
+class RefBase;
+
+// Sees every reference copied while it is installed; the registration test uses it to
+// find the references of a component that its type description does not name. Main
+// thread only; no probe is installed in the game.
+class RefCopyProbe {
+ public:
+  virtual ~RefCopyProbe() = default;
+  virtual void copied(const RefBase& ref) = 0;
+  static inline RefCopyProbe* installed = nullptr;
+};
+
 class RefBase {
  public:
   RefBase() = default;
   explicit RefBase(Object* object) { reset(object); }
+  RefBase(const RefBase& other) : object_(other.object_), id_(other.id_) {
+    if (RefCopyProbe* probe = RefCopyProbe::installed) probe->copied(*this);
+  }
+  RefBase(RefBase&&) = default;
+  RefBase& operator=(const RefBase&) = default;
+  RefBase& operator=(RefBase&&) = default;
   // The object, or nullptr when none or freed.
   Object* object() const {
     return HandleTable::instance().resolve(id_) == object_ ? object_ : nullptr;

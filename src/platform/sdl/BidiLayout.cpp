@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "platform/object/FieldJson.h"
+#include "platform/text/Utf.h"
 
 namespace platform::sdl {
 

@@ -1,4 +1,4 @@
-#include "scenes/LevelContent.h"
+#include "levels/LevelContent.h"
 
 #include <algorithm>
 #include <array>
@@ -6,7 +6,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
-#include "platform/object/FieldJson.h"
+#include "platform/text/Utf.h"
 #include "proverb/ProverbKeyLetters.h"
 
 namespace kalameh {

@@ -1,8 +1,8 @@
-#include "scenes/LevelTables.h"
+#include "levels/LevelTables.h"
 
 #include <string>
 
-#include "platform/object/FieldJson.h"
+#include "platform/text/Utf.h"
 
 namespace kalameh {
 

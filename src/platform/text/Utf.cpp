@@ -1,4 +1,4 @@
-#include "platform/object/FieldJson.h"
+#include "platform/text/Utf.h"
 
 namespace platform {
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "platform/object/FieldJson.h"
-#include "scenes/LevelContent.h"
-#include "scenes/LevelTables.h"
+#include "levels/LevelContent.h"
+#include "levels/LevelTables.h"
 #include "support/TempFolder.h"
 
 namespace kalameh::test {

@@ -10,7 +10,7 @@
 
 #include "play/DataBase.h"
 #include "proverb/DataBase3.h"
-#include "scenes/LevelContent.h"
+#include "levels/LevelContent.h"
 
 namespace kalameh {
 
