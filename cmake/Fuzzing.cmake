@@ -8,3 +8,11 @@ if(KALAMEH_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   set(KALAMEH_FUZZ ON)
   add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
+
+# clang 14 cannot assemble the coverage counters of the answer board's routines ("Cannot
+# represent a difference across sections"); that file goes without coverage hooks. No fuzz
+# target depends on it: they reach the grid layout and the key generation, not the board.
+if(KALAMEH_FUZZ AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 15)
+  set_source_files_properties(${CMAKE_SOURCE_DIR}/src/play/AnswerBoard.cpp PROPERTIES
+                              COMPILE_OPTIONS "-fno-sanitize=fuzzer-no-link")
+endif()

@@ -10,8 +10,8 @@
 #include "platform/object/FieldJson.h"
 #include "platform/services/MersenneRandom.h"
 #include "proverb/ProverbKeyLetters.h"
-#include "scenes/LevelContent.h"
-#include "scenes/LevelTables.h"
+#include "levels/LevelContent.h"
+#include "levels/LevelTables.h"
 
 namespace {
 
