@@ -14,7 +14,6 @@
 #include "platform/sdl/AdOverlay.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlWindow.h"
-#include "platform/ui/InputSystem.h"
 
 namespace kalameh::desktop {
 
@@ -79,23 +78,11 @@ bool DesktopGame::Open() {
   }
   window_->scene().setOverlay(overlay_.get());
   input_ = std::make_unique<platform::sdl::SdlInput>(engine_, *window_, overlay_.get());
-  input_->setHooks({[this](const std::string& letter) { typeLetter(letter); }, [this] { eraseLetter(); },
-                    [this] {
-                      if (back_) back_();
-                    }});
+  input_->setHooks(KeyboardTaps::HooksFor(engine_, back_));
   SDL_StartTextInput();
   return true;
 }
 
-void DesktopGame::typeLetter(const std::string& letter) {
-  if (platform::GameObject* key = KeyboardTaps::KeyForTyped(engine_, letter))
-    engine_.system<platform::InputSystem>().QueuePressAtCentreOf(*key);
-}
-
-void DesktopGame::eraseLetter() {
-  if (platform::GameObject* cell = KeyboardTaps::LastFilledAnswerCell(engine_))
-    engine_.system<platform::InputSystem>().QueuePressAtCentreOf(*cell);
-}
 
 void DesktopGame::Frame(double dt) {
   input_->Poll();

@@ -70,8 +70,6 @@ class DesktopGame {
   static constexpr int kMostFramesPerSecond = 60;
   // Sleeps until the next frame is due (due: when this one was), and returns when that is.
   double PaceFrame(double due, double now) const;
-  void typeLetter(const std::string& letter);
-  void eraseLetter();
 
   platform::Engine engine_;
   std::unique_ptr<platform::sdl::AdOverlay> overlay_;

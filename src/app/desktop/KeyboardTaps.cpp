@@ -5,6 +5,7 @@
 #include "platform/object/ObjectDump.h"
 #include "platform/object/TypeInfo.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/InputSystem.h"
 #include "platform/ui/Label.h"
 
 namespace kalameh::desktop {
@@ -54,6 +55,17 @@ platform::Button* KeyboardTaps::BackControl(const platform::Engine& engine) {
       if (IsBackBinding(binding)) return button;
   }
   return nullptr;
+}
+
+platform::sdl::KeyHooks KeyboardTaps::HooksFor(platform::Engine& engine, const std::function<void()>& back) {
+  auto pressAtCentre = [&engine](platform::GameObject* o) {
+    if (o) engine.system<platform::InputSystem>().QueuePressAtCentreOf(*o);
+  };
+  return {[&engine, pressAtCentre](const std::string& letter) { pressAtCentre(KeyForTyped(engine, letter)); },
+          [&engine, pressAtCentre] { pressAtCentre(LastFilledAnswerCell(engine)); },
+          [&back] {
+            if (back) back();
+          }};
 }
 
 nlohmann::json KeyboardTaps::EntryOf(const platform::GameObject& object) {

@@ -11,7 +11,10 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include <functional>
+
 #include "platform/object/Engine.h"
+#include "platform/sdl/KeyHooks.h"
 #include "platform/ui/Button.h"
 
 namespace kalameh::desktop {
@@ -33,6 +36,10 @@ class KeyboardTaps {
   // SceneLink's Load), or nullptr. Pressing it runs all it is bound to (the banner
   // taken down on the way out of a picture scene, say).
   static platform::Button* BackControl(const platform::Engine& engine);
+  // What the keyboard does in a window over engine: a typed letter presses its key,
+  // Backspace the last filled cell, Escape calls back as it is when pressed (so a program
+  // may set it later). engine and back must outlive the hooks.
+  static platform::sdl::KeyHooks HooksFor(platform::Engine& engine, const std::function<void()>& back);
   // The object's dump entry fields from every component's objectDump.
   static nlohmann::json EntryOf(const platform::GameObject& object);
 };

@@ -12,7 +12,6 @@
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/services/Log.h"
-#include "platform/ui/InputSystem.h"
 #include "platform/web/FetchedPictures.h"
 
 namespace kalameh::web {
@@ -52,10 +51,7 @@ bool WebGame::Open() {
                                                           engine_.log());
   window_->scene().setEmojiSource(pictures_.get());
   input_ = std::make_unique<platform::sdl::SdlInput>(engine_, *window_, overlay_.get());
-  input_->setHooks({[this](const std::string& letter) { typeLetter(letter); }, [this] { eraseLetter(); },
-                    [this] {
-                      if (back_) back_();
-                    }});
+  input_->setHooks(desktop::KeyboardTaps::HooksFor(engine_, back_));
   SDL_StartTextInput();
   return true;
 }
@@ -98,14 +94,5 @@ void WebGame::sayProgress() {
   }
 }
 
-void WebGame::typeLetter(const std::string& letter) {
-  if (platform::GameObject* key = desktop::KeyboardTaps::KeyForTyped(engine_, letter))
-    engine_.system<platform::InputSystem>().QueuePressAtCentreOf(*key);
-}
-
-void WebGame::eraseLetter() {
-  if (platform::GameObject* cell = desktop::KeyboardTaps::LastFilledAnswerCell(engine_))
-    engine_.system<platform::InputSystem>().QueuePressAtCentreOf(*cell);
-}
 
 }  // namespace kalameh::web

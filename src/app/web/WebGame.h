@@ -52,8 +52,6 @@ class WebGame {
   static void BrowserFrame(void* game);
   void frame(double now);
   void sayProgress();
-  void typeLetter(const std::string& letter);
-  void eraseLetter();
 
   platform::Engine engine_;
   std::unique_ptr<platform::sdl::AdOverlay> overlay_;
