@@ -24,6 +24,7 @@ function(kalameh_backend name folder)
   endif()
   add_library(${name} STATIC ${sources})
   target_link_libraries(${name} PUBLIC kalameh_engine ${ARGN})
+  kalameh_strict_warnings(${name})
   set(KALAMEH_BACKEND_LIBS ${KALAMEH_BACKEND_LIBS} ${name} PARENT_SCOPE)
 endfunction()
 

@@ -11,6 +11,8 @@ target_include_directories(nlohmann_json::nlohmann_json SYSTEM INTERFACE ${KALAM
 
 # Emscripten's libc++ has coroutines only under <experimental/>: a one-header shim.
 include_directories(BEFORE SYSTEM ${CMAKE_SOURCE_DIR}/web/include)
+# That header is deprecated in newer clangs, which is no news to us.
+add_compile_options(-Wno-deprecated-experimental-coroutine)
 
 # The game catches what it throws (a damaged save is set aside, a bad level table is
 # reported): Emscripten turns C++ exceptions off unless asked.

@@ -12,8 +12,8 @@ namespace kalameh {
 
 class MissionData {
  public:
-  MissionData(MissionType type, std::int32_t requiredCount, std::string description, std::int32_t reward)
-      : type(type), requiredCount(requiredCount), description(std::move(description)), reward(reward) {}
+  MissionData(MissionType missionType, std::int32_t required, std::string text, std::int32_t coins)
+      : type(missionType), requiredCount(required), description(std::move(text)), reward(coins) {}
 
   // The kind of report that counts.
   MissionType type;

@@ -30,7 +30,7 @@ constexpr float kTopRow = 645;
 // A page's button k (0..20), right to left, top row first, as Persian is read.
 Vec2 SlotOf(int k) {
   int row = k / kColumns, column = k % kColumns;
-  return {kColumnStep - kColumnStep * column, kTopRow - kRowStep * row};
+  return {kColumnStep - kColumnStep * static_cast<float>(column), kTopRow - kRowStep * static_cast<float>(row)};
 }
 
 // An open level is a blue tile; the page controller puts the lock picture in its place
@@ -54,7 +54,7 @@ void Pages(SceneKit& kit, GameObject& canvas, const LevelScene::Category& c, Swe
   sweep.levelpagesRect = pages.rectTransform();
   for (int p = 0; p < c.pages; ++p) {
     // Later pages lie to the left: turning a page slides the container to the right.
-    GameObject& page = kit.Group("Page " + std::to_string(p + 1), pages, {-kPageWidth * p, 0}, {kPageWidth, 1600});
+    GameObject& page = kit.Group("Page " + std::to_string(p + 1), pages, {-kPageWidth * static_cast<float>(p), 0}, {kPageWidth, 1600});
     page.AddComponent<LevelPageAnimation>();
     for (int i = p * SweepContoroller::kButtonsPerPage;
          i < std::min(c.buttons, (p + 1) * SweepContoroller::kButtonsPerPage); ++i)

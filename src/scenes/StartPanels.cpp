@@ -93,7 +93,7 @@ struct MissionRow {
 };
 
 MissionRow MissionRowAt(SceneKit& kit, GameObject& card, int slot) {
-  GameObject& row = kit.Box("Mission " + std::to_string(slot + 1), card, {0, 250.0f - 185.0f * slot}, {800, 165},
+  GameObject& row = kit.Box("Mission " + std::to_string(slot + 1), card, {0, 250.0f - 185.0f * static_cast<float>(slot)}, {800, 165},
                             Palette::kPanelLight);
   platform::RtlText& text = kit.Caption("Text", row, {55, 0}, {620, 145}, "", Palette::kSmall, Palette::kTextDark);
   GameObject& status = kit.Emoji("Status", row, {-325, 0}, 95, "⚪");
@@ -112,8 +112,8 @@ platform::RtlText& MissionReward(SceneKit& kit, GameObject& card) {
 
 // Day tiles: four on the first row and three on the second, day 1 at the right.
 Vec2 TileAt(int day) {
-  if (day < 4) return {345.0f - 230.0f * day, 120};
-  return {230.0f - 230.0f * (day - 4), -160};
+  if (day < 4) return {345.0f - 230.0f * static_cast<float>(day), 120};
+  return {230.0f - 230.0f * static_cast<float>(day - 4), -160};
 }
 
 void DayTile(SceneKit& kit, GameObject& card, DailyRewardManager& manager, int day) {
@@ -280,9 +280,9 @@ void StartPanels::NativeBanner(const Menu& m, Vec2 pos, Vec2 size) {
   // The ad network's texts may be in any language: plain labels take their direction
   // from the text itself, and shrink no smaller than kAdTextSize before they wrap or
   // are cut short.
-  auto adText = [&](const char* name, GameObject& parent, platform::Vec2 pos, platform::Vec2 box, int fontSize,
+  auto adText = [&](const char* name, GameObject& parent, platform::Vec2 at, platform::Vec2 box, int fontSize,
                     platform::Color color) {
-    platform::Text& text = m.kit.Label(name, parent, pos, box, "", fontSize, color);
+    platform::Text& text = m.kit.Label(name, parent, at, box, "", fontSize, color);
     text.setMinFontSize(kAdTextSize);
     return &text;
   };

@@ -174,7 +174,8 @@ std::string FileUri(const std::filesystem::path& path, const char* query) {
   std::filesystem::path full = std::filesystem::absolute(path, error);
   if (error) full = path;
   std::string uri = "file:";
-  for (unsigned char c : full.string()) {
+  for (char byte : full.string()) {
+    const auto c = static_cast<unsigned char>(byte);
     const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '/' ||
                        c == '-' || c == '_' || c == '.' || c == '~';
     if (plain) uri += static_cast<char>(c);

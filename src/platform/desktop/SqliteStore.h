@@ -37,7 +37,7 @@ class SqliteStore {
   };
   struct Unavailable : std::runtime_error {
     enum class Why { Busy, ReadOnly, Other };
-    Unavailable(Why why, const std::string& what) : std::runtime_error(what), why(why) {}
+    Unavailable(Why reason, const std::string& what) : std::runtime_error(what), why(reason) {}
     Why why;
   };
 

@@ -26,9 +26,9 @@ std::vector<Vec2> RoundedRect::Outline(Vec2 size, float radius, int segments) {
   std::vector<Vec2> out;
   segments = std::max(segments, 1);
   for (int corner = 0; corner < 4; ++corner) {
-    float start = -std::numbers::pi_v<float> / 2 + corner * std::numbers::pi_v<float> / 2;
+    float start = -std::numbers::pi_v<float> / 2 + static_cast<float>(corner) * std::numbers::pi_v<float> / 2;
     for (int i = 0; i <= segments; ++i) {
-      float a = start + (std::numbers::pi_v<float> / 2) * i / segments;
+      float a = start + (std::numbers::pi_v<float> / 2) * static_cast<float>(i) / static_cast<float>(segments);
       out.push_back({centres[corner].x + radius * std::cos(a), centres[corner].y + radius * std::sin(a)});
     }
   }

@@ -144,8 +144,8 @@ bool SceneRenderer::mayShow(const GameObject& object) {
     const Viewport& v = *viewport_;
     Vec2 a = v.toPixels(box.min), b = v.toPixels(box.max);
     float margin = kCullMargin * v.scale();
-    shows = std::max(a.x, b.x) + margin >= 0 && std::min(a.x, b.x) - margin <= v.pixelWidth() &&
-            std::max(a.y, b.y) + margin >= 0 && std::min(a.y, b.y) - margin <= v.pixelHeight();
+    shows = std::max(a.x, b.x) + margin >= 0 && std::min(a.x, b.x) - margin <= static_cast<float>(v.pixelWidth()) &&
+            std::max(a.y, b.y) + margin >= 0 && std::min(a.y, b.y) - margin <= static_cast<float>(v.pixelHeight());
   }
   if (!shows) ++subtreesCulled_;
   return shows;
@@ -200,7 +200,7 @@ void SceneRenderer::drawText(const std::string& text, BaseDirection base, float 
   const TextureCache::Entry& entry = textTexture(text, base, px, boxWidth, boxHeight, minPx);
   if (!entry.texture) return;
   // At rest one texture pixel falls on one screen pixel, so it stays crisp.
-  fillTexture(entry, at, {0, 0}, {entry.width / rest, entry.height / rest}, color);
+  fillTexture(entry, at, {0, 0}, {static_cast<float>(entry.width) / rest, static_cast<float>(entry.height) / rest}, color);
 }
 
 const TextureCache::Entry& SceneRenderer::textTexture(const std::string& text, BaseDirection base, int px, int boxWidth,
@@ -233,8 +233,9 @@ bool SceneRenderer::drawPicture(const Picture& picture, const Placement& at, Vec
   if (!entry.texture || entry.width <= 0 || entry.height <= 0) return false;
   Vec2 size = box;
   if (keepShape) {
-    float fit = std::min(std::abs(box.x) / entry.width, std::abs(box.y) / entry.height);
-    size = {entry.width * fit, entry.height * fit};
+    const auto width = static_cast<float>(entry.width), height = static_cast<float>(entry.height);
+    float fit = std::min(std::abs(box.x) / width, std::abs(box.y) / height);
+    size = {width * fit, height * fit};
   }
   fillTexture(entry, at, {0, 0}, size, tint);
   return true;

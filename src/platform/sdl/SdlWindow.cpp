@@ -75,12 +75,12 @@ void SdlWindow::Present(const Engine& engine) {
 Vec2 SdlWindow::CanvasPointAt(float windowX, float windowY) const {
   int w = 1, h = 1;
   SDL_GetWindowSize(window_, &w, &h);
-  return CanvasPointAtFraction(windowX / std::max(w, 1), windowY / std::max(h, 1));
+  return CanvasPointAtFraction(windowX / static_cast<float>(std::max(w, 1)), windowY / static_cast<float>(std::max(h, 1)));
 }
 
 Vec2 SdlWindow::CanvasPointAtFraction(float fx, float fy) const {
   Viewport v = viewport();
-  return v.toCanvas({fx * v.pixelWidth(), fy * v.pixelHeight()});
+  return v.toCanvas({fx * static_cast<float>(v.pixelWidth()), fy * static_cast<float>(v.pixelHeight())});
 }
 
 }  // namespace platform::sdl

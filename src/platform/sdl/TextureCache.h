@@ -33,7 +33,7 @@ class TextureCache {
     SDL_Texture* texture = nullptr;  // nullptr: the content draws nothing (remembered too)
     int width = 0, height = 0;
     std::uint64_t lastUsed = 0;
-    std::size_t bytes() const { return texture ? static_cast<std::size_t>(width) * height * 4 : 0; }
+    std::size_t bytes() const { return texture ? static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4 : 0; }
   };
 
   explicit TextureCache(SDL_Renderer* renderer, std::size_t byteLimit = kDefaultByteLimit)

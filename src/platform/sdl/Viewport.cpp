@@ -6,9 +6,10 @@ namespace platform::sdl {
 
 Viewport::Viewport(int pixelWidth, int pixelHeight)
     : pixelWidth_(std::max(pixelWidth, 1)), pixelHeight_(std::max(pixelHeight, 1)) {
-  scale_ = std::min(pixelWidth_ / kCanvasWidth, pixelHeight_ / kCanvasHeight);
-  left_ = (pixelWidth_ - kCanvasWidth * scale_) / 2;
-  top_ = (pixelHeight_ - kCanvasHeight * scale_) / 2;
+  const auto width = static_cast<float>(pixelWidth_), height = static_cast<float>(pixelHeight_);
+  scale_ = std::min(width / kCanvasWidth, height / kCanvasHeight);
+  left_ = (width - kCanvasWidth * scale_) / 2;
+  top_ = (height - kCanvasHeight * scale_) / 2;
 }
 
 Vec2 Viewport::toPixels(Vec2 p) const {

@@ -41,18 +41,23 @@ namespace {
 char32_t DecodeOne(const std::string& text, std::size_t& i) {
   auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
   unsigned char lead = byte(i);
-  int extra = lead < 0x80 ? 0 : (lead >> 5) == 6 ? 1 : (lead >> 4) == 14 ? 2 : (lead >> 3) == 30 ? 3 : -1;
-  if (extra < 0 || (extra > 0 && i + extra >= text.size())) {
+  int length = lead < 0x80 ? 0 : (lead >> 5) == 6 ? 1 : (lead >> 4) == 14 ? 2 : (lead >> 3) == 30 ? 3 : -1;
+  if (length < 0) {
     ++i;
     return 0xFFFD;
   }
-  char32_t c = extra == 0 ? lead : lead & (0x3F >> extra);
-  for (int k = 1; k <= extra; ++k) {
+  const auto extra = static_cast<std::size_t>(length);
+  if (extra > 0 && i + extra >= text.size()) {
+    ++i;
+    return 0xFFFD;
+  }
+  char32_t c = extra == 0 ? lead : lead & (0x3Fu >> extra);
+  for (std::size_t k = 1; k <= extra; ++k) {
     if ((byte(i + k) & 0xC0) != 0x80) {
       ++i;
       return 0xFFFD;
     }
-    c = (c << 6) | (byte(i + k) & 0x3F);
+    c = (c << 6) | (byte(i + k) & 0x3Fu);
   }
   i += extra + 1;
   return c;
