@@ -300,6 +300,27 @@ platform::Routine AnswerBoard::Rise(platform::Behaviour& owner, Moves& moves, pl
   }
 }
 
+platform::Routine AnswerBoard::Pop(platform::Behaviour& owner, Moves& moves, platform::Ref<platform::Transform> target,
+                                   PopStyle style) {
+  if (!target) co_return;
+  const platform::Vec3 rest = target->localScale();
+  BeginMove(moves, *target, target->localPosition(), rest);
+  target->setLocalScale({style.from, style.from, style.from});
+  double t = 0;
+  while (target) {
+    if (t >= style.duration) {
+      target->setLocalScale(rest);
+      EndMove(moves, *target);
+      co_return;
+    }
+    t += owner.engine().time().deltaTime;
+    const double u = std::clamp(t / style.duration, 0.0, 1.0);
+    const double s = style.from + 0.25 * (1 - std::pow(1 - u, 3)) + 0.04 * std::sin(std::numbers::pi * u);
+    target->setLocalScale(rest * static_cast<float>(s));
+    co_await platform::NextFrame{};
+  }
+}
+
 platform::Routine AnswerBoard::RiseInTurn(platform::Behaviour& owner, Moves& moves,
                                           const std::vector<platform::Ref<platform::GameObject>>& objects, Turn turn) {
   return RiseEach(owner, moves, objects, turn);

@@ -101,6 +101,12 @@ class AnswerBoard {
     bool pauseWhenEmpty = true;
   };
 
+  // A pop: seconds, and the scale it starts at.
+  struct PopStyle {
+    double duration = 0;
+    float from = 0;
+  };
+
   // The start scale of a growing cell and of the question picture's pop.
   static constexpr float kGrowFrom = 0.75f;
 
@@ -169,6 +175,12 @@ class AnswerBoard {
   // at rest; a destroyed target ends it at once. Recorded in `moves` while it runs.
   static platform::Routine Rise(platform::Behaviour& owner, Moves& moves, platform::Ref<platform::Transform> target,
                                 RiseStyle style);
+  // A pop of one object in place: it starts at scale `from`, then grows, eased out with a
+  // little overshoot, as a share of its resting scale, and ends exactly at rest; a
+  // destroyed (or no) target ends it at once.
+  // Recorded in `moves` while it runs.
+  static platform::Routine Pop(platform::Behaviour& owner, Moves& moves, platform::Ref<platform::Transform> target,
+                               PopStyle style);
   // One group of the entrance, started one by one as routines of the owner. Indices,
   // not iterators: the objects may be replaced while the group waits.
   static platform::Routine RiseInTurn(platform::Behaviour& owner, Moves& moves,

@@ -2,24 +2,20 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
-#include <numbers>
 
-#include "ads/AdOrvel.h"
 #include "ads/banner.h"
-#include "menu/alarmAnim.h"
 #include "menu/animemtiyazStart.h"
 #include "menu/levelBtns.h"
-#include "menu/update.h"
 #include "missions/DailyMissionManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/object/Engine.h"
 #include "platform/services/Services.h"
 #include "play/AnswerBoard.h"
+#include "play/HintPurchase.h"
+#include "play/PlayScreen.h"
 #include "play/PlayTexts.h"
 #include "play/ToPersianNumber.h"
 #include "play/TxtBtn.h"
-#include "play/adpelorin.h"
 #include "play/btns.h"
 #include "state/PrefKeys.h"
 #include "state/SaturatingAdd.h"
@@ -28,10 +24,9 @@
 namespace kalameh {
 
 namespace {
-constexpr char kKeyTag[] = "btnCharacter";
 constexpr char kMissTrigger[] = "miss";
-// The transition counter shows an interstitial once it passes this mark...
-constexpr int kInterstitialMark = 5;
+// The transition counter shows an interstitial once it reaches this mark...
+constexpr int kInterstitialMark = 6;
 // ...and the sibling-game promotion when a transition brings it exactly here.
 constexpr int kPromotionMark = 4;
 constexpr double kPromotionDelay = 1.0;
@@ -53,12 +48,7 @@ platform::Prefs& PrefsOf(const platform::Component& c) { return *c.engine().serv
 
 // ---------------------------------------------------------------- lifecycle
 
-void gamemaneger::Awake() {
-  platform::Prefs& prefs = PrefsOf(*this);
-  shemareshClick = SaturatingAdd(prefs.GetInt(PrefKeys::kShemareshClick), 1);
-  prefs.SetInt(PrefKeys::kShemareshClick, shemareshClick);
-  prefs.Save();
-}
+void gamemaneger::Awake() { screen().countSceneEntry(); }
 
 void gamemaneger::Start() {
   initialPosition = transform().position();
@@ -113,7 +103,7 @@ void gamemaneger::startLevel() {
   resetCounters();
   GetDataFromDataBase();
   setDataForBtns();
-  hideTaggedKeys();
+  screen().hideKeys();
   buildGrid();
   GetState(GameState::InGame);
   StartStageEnterAnimation();
@@ -128,25 +118,15 @@ void gamemaneger::takeChosenLevel(std::int32_t& chosen, int& copy, int& level) {
 }
 
 void gamemaneger::capLevel(int& level, int fullCap, const char* key) {
-  const int cap = lastLevel(fullCap);
-  if (level <= cap) return;
-  if (update* prompt = engine().FindObjectOfType<update>()) prompt->playAnimupdate();
-  level = cap;
-  platform::Prefs& prefs = PrefsOf(*this);
-  prefs.SetInt(key, cap);
-  prefs.Save();
-  setHelpInteractable(false);
+  if (screen().holdAtCap(level, lastLevel(fullCap), key)) PrefsOf(*this).Save();
 }
 
 void gamemaneger::enterWin() {
   isStageAnimating = false;
-  if (platform::Label* hammers = chakoshTedadText.get())
-    hammers->setText(std::to_string(emtiyazmanager::chakoshTedad));
+  const PlayScreen s = screen();
+  s.showHammers();
   branda();
-  openWinPanel();
-  destroyCells();
-  showRecordedKeys(false);
-  resetGridPlacement();
+  s.clearBoardForWin(board(), false, initialPosition);
 }
 
 // ---------------------------------------------------------------- typing
@@ -154,7 +134,7 @@ void gamemaneger::enterWin() {
 void gamemaneger::GetChar(char16_t get, platform::GameObject* gm) {
   if (isStageAnimating || CurrenState == GameState::WinGame) return;
   if (num < cellCount()) {
-    play(btnclickaudio);
+    screen().play(btnclickaudio);
     AnswerBoard b = board();
     if (int cell = b.firstOpenCell(); cell >= 0) b.placeLetter(cell, get, gm);
     num = std::min(num + 1, cellCount());
@@ -165,7 +145,7 @@ void gamemaneger::GetChar(char16_t get, platform::GameObject* gm) {
 void gamemaneger::cleanchar(int GetId) {
   AnswerBoard b = board();
   if (!b.clearable(GetId)) return;
-  if (btncleneaudio) play(btncleneaudio);
+  if (btncleneaudio) screen().play(btncleneaudio);
   b.clearCell(GetId);
 }
 
@@ -175,12 +155,12 @@ void gamemaneger::checkAnswer() {
   if (answerChecked || cellCount() == 0 || num < cellCount()) return;
   if (!answerMatches()) return;
   answerChecked = true;
-  play(winaudio);
+  screen().play(winaudio);
   GetState(GameState::WinGame);
   reportToMissions();
   if (dastaBandy == 1) creditFirstWin(Level, kLastLevel1, PrefKeys::kLevel);
   if (dastaBandy == 2) creditFirstWin(Level2, kLastLevel2, PrefKeys::kLevel2);
-  setHelpInteractable(false);
+  screen().setHelp(false);
 }
 
 bool gamemaneger::answerMatches() {
@@ -192,7 +172,7 @@ bool gamemaneger::answerMatches() {
 
 void gamemaneger::missFeedback() {
   if (platform::Animator* animator = GetComponent<platform::Animator>()) animator->SetTrigger(kMissTrigger);
-  play(wrongaudio);
+  screen().play(wrongaudio);
 }
 
 bool gamemaneger::IsFirstTimeCompletingLevel() const {
@@ -228,20 +208,13 @@ void gamemaneger::creditFirstWin(int& level, int fullCap, const char* key) {
 
 void gamemaneger::branda() {
   const DataBase* solved = record(dastaBandy == 2 ? Level2 : Level);
-  if (platform::Image* picture = Imgjavab.get(); picture && solved && (dastaBandy == 1 || dastaBandy == 2))
-    picture->setPicture(dastaBandy == 1 ? solved->ImgLevel : solved->ImgLevel2);
-  if (platform::Label* text = AnswerBaranda.get(); text && !AnswerBarandastring.empty())
-    text->setText(AnswerBarandastring.front());
-  AnswerBoard::Burst(*this, pref_enfegar.get());
+  const bool shown = solved && (dastaBandy == 1 || dastaBandy == 2);
+  screen().fillOverlay(shown ? &(dastaBandy == 1 ? solved->ImgLevel : solved->ImgLevel2) : nullptr);
 }
 
 void gamemaneger::UpdateLevelText() {
-  platform::RtlText* caption = levelText.get();
-  if (!caption) return;
-  int shown = 0;
-  if (dastaBandy == 2) shown = SaturatingAdd(Level2, 1);
-  if (dastaBandy == 1) shown = SaturatingAdd(Level, 1);
-  caption->setText(std::string(PlayTexts::kLevelCaption) + kalameh::ToPersianNumber(shown));
+  // A scene of neither category shows level 0.
+  screen().showCaption(PlayTexts::kLevelCaption, dastaBandy == 2 ? Level2 : dastaBandy == 1 ? Level : -1);
 }
 
 std::string gamemaneger::ToPersianNumber(int number) { return kalameh::ToPersianNumber(number); }
@@ -250,34 +223,29 @@ std::string gamemaneger::ToPersianNumber(int number) { return kalameh::ToPersian
 
 void gamemaneger::nextMarhala() {
   if (winPanelAnimation.get()) {
-    closeWinPanelThenGoOn();
+    AnswerBoard::CloseWinPanelThenGoOn(*this, *winPanelAnimation);
     return;
   }
   transitionAtOnce();
 }
 
 void gamemaneger::transitionAtOnce() {
-  setHelpInteractable(true);
-  destroyCells();
-  showRecordedKeys(true);
+  screen().setHelp(true);
+  AnswerBoard b = board();
+  b.destroyCells();
+  b.showTypedKeys(true);
+  b.putGridBack(initialPosition);
   answerChecked = false;
   isStageAnimating = false;
   resetCounters();
-  resetGridPlacement();
   GoToNextLevel();
 }
 
 void gamemaneger::GoToNextLevel() {
-  setHelpInteractable(true);
-  platform::Prefs& prefs = PrefsOf(*this);
-  shemareshClick = SaturatingAdd(shemareshClick, 1);
-  if (shemareshClick > kInterstitialMark) {
-    if (AdOrvel* interstitial = engine().FindObjectOfType<AdOrvel>()) interstitial->Show();
-    shemareshClick = 0;
-  }
-  prefs.SetInt(PrefKeys::kShemareshClick, shemareshClick);
-  prefs.Save();
-  adrewardpelorin = prefs.GetInt(PrefKeys::kAdpelorin);
+  const PlayScreen s = screen();
+  s.setHelp(true);
+  s.countTransition(kInterstitialMark);
+  adrewardpelorin = PrefsOf(*this).GetInt(PrefKeys::kAdpelorin);
   if (adrewardpelorin == 0 && shemareshClick == kPromotionMark) Invoke("adpelorinShow", kPromotionDelay);
   if (milestoneAhead()) {
     if (animemtiyazStart* notice = engine().FindObjectOfType<animemtiyazStart>()) notice->playStartEmtiyaz();
@@ -297,15 +265,9 @@ void gamemaneger::GoOnAfterOverlay() { GetState(GameState::Redy); }
 
 void gamemaneger::shafhaStart() {
   engine().scenes().LoadScene("start");
-  if (AudioSource_.get()) play(btnsClickPlay);
+  if (AudioSource_.get()) screen().play(btnsClickPlay);
   levelBtns::levelbtn = 0;
 }
-
-// ---------------------------------------------------------------- the win panel
-
-void gamemaneger::openWinPanel() { AnswerBoard::OpenWinPanel(winPanelAnimation.get()); }
-
-void gamemaneger::closeWinPanelThenGoOn() { AnswerBoard::CloseWinPanelThenGoOn(*this, *winPanelAnimation); }
 
 // ---------------------------------------------------------------- level data and grid
 
@@ -325,11 +287,9 @@ void gamemaneger::GetDataFromDataBase() {
 }
 
 void gamemaneger::setDataForBtns() {
-  btnChar.clear();
-  for (platform::GameObject* key : engine().FindGameObjectsWithTag(kKeyTag)) btnChar.emplace_back(key);
-  const std::size_t lettered = std::min(BtnCharacter.size(), btnChar.size());
-  for (std::size_t i = 0; i < lettered; ++i)
-    if (btns* key = btnChar[i]->GetComponent<btns>()) key->SetCharacter(BtnCharacter[i]);
+  const PlayScreen s = screen();
+  s.findKeys();
+  s.giveLetters<btns>(BtnCharacter);
 }
 
 void gamemaneger::buildGrid() {
@@ -349,40 +309,23 @@ void gamemaneger::CreatGameObject(int Get_i) { board().layWord(Get_i, PictureGri
 
 // ---------------------------------------------------------------- collaborators
 
-void gamemaneger::adpelorinShow() {
-  if (adpelorin* promotion = engine().FindObjectOfType<adpelorin>()) promotion->adin();
-}
+void gamemaneger::adpelorinShow() { screen().showPromotion(); }
 
-void gamemaneger::sedaChakosh() { play(chakoshaudio); }
+void gamemaneger::sedaChakosh() { screen().play(chakoshaudio); }
 
-void gamemaneger::tabligh() { play(btnsClickPlay); }
+void gamemaneger::tabligh() { screen().play(btnsClickPlay); }
 
 // ---------------------------------------------------------------- hints
 
 void gamemaneger::GetHelp() {
   if (CurrenState == GameState::WinGame || isStageAnimating) return;
-  if (emtiyaz < kHintPrice) {
-    refuseHint();
-    return;
-  }
-  AnswerBoard b = board();
-  if (!b.hasHintCandidate()) return;
-  play(helpaudio);
-  // The price comes off the balance itself, not off the frame's copy of it, so coins
-  // credited earlier in this frame are not lost; the copy follows at once.
-  emtiyazmanager::AddCoins(-kHintPrice);
-  emtiyaz = emtiyazmanager::emtiyaz;
-  b.revealRandomCell(*engine().services().random);
+  const HintPurchase::Price price{kHintPrice, kPromotionAfterRefusedHint};
+  if (!HintPurchase::Buy(screen(), board(), emtiyaz, price, helpaudio, *engine().services().random)) return;
+  emtiyaz = emtiyazmanager::emtiyaz;  // the frame's copy follows the balance at once
   if (num >= cellCount()) {
     num = cellCount();
     checkAnswer();
   }
-}
-
-void gamemaneger::refuseHint() {
-  if (alarmAnim* alarm = engine().FindObjectOfType<alarmAnim>()) alarm->alarmAnimation();
-  adrewardpelorin = PrefsOf(*this).GetInt(PrefKeys::kAdpelorin);
-  if (adrewardpelorin == 0) Invoke("adpelorinShow", kPromotionAfterRefusedHint);
 }
 
 char16_t gamemaneger::GetCorrectCharAtIndex(int globalIndex) const {
@@ -412,24 +355,9 @@ platform::Routine gamemaneger::PlayStageEnterAnimation() {
 }
 
 platform::Routine gamemaneger::AnimateQuestionImage() {
-  if (!ImgSoal) co_return;
-  platform::Ref<platform::Transform> node = ImgSoal->transform();
-  const platform::Vec3 rest = node->localScale();
-  AnswerBoard::BeginMove(entranceMoves_, *node, node->localPosition(), rest);
-  node->setLocalScale({kPopStartScale, kPopStartScale, kPopStartScale});
-  double t = 0;
-  while (node) {
-    if (t >= kQuestionPop) {
-      node->setLocalScale(rest);
-      AnswerBoard::EndMove(entranceMoves_, *node);
-      co_return;
-    }
-    t += engine().time().deltaTime;
-    const double u = std::clamp(t / kQuestionPop, 0.0, 1.0);
-    const double s = kPopStartScale + 0.25 * (1 - std::pow(1 - u, 3)) + 0.04 * std::sin(std::numbers::pi * u);
-    node->setLocalScale(rest * static_cast<float>(s));
-    co_await platform::NextFrame{};
-  }
+  platform::Ref<platform::Transform> picture;
+  if (ImgSoal) picture = ImgSoal->transform();
+  return AnswerBoard::Pop(*this, entranceMoves_, std::move(picture), {kQuestionPop, kPopStartScale});
 }
 
 platform::Routine gamemaneger::AnimateAnswerCells() {
@@ -469,23 +397,6 @@ void gamemaneger::resetCounters() {
   RowsConter = 0;
 }
 
-void gamemaneger::resetGridPlacement() { board().putGridBack(initialPosition); }
-
-void gamemaneger::destroyCells() { board().destroyCells(); }
-
-void gamemaneger::showRecordedKeys(bool clearRecords) { board().showTypedKeys(clearRecords); }
-
-void gamemaneger::hideTaggedKeys() {
-  for (platform::GameObject* key : engine().FindGameObjectsWithTag(kKeyTag)) key->SetActive(false);
-}
-
-void gamemaneger::setHelpInteractable(bool on) {
-  if (platform::Button* help = btnhelp.get()) help->setInteractable(on);
-}
-
-void gamemaneger::play(const platform::AudioClip& clip) {
-  if (platform::AudioSource* player = AudioSource_.get()) player->PlayOneShot(clip);
-}
 
 int gamemaneger::savedFrontier(const char* key) const {
   // A damaged store may hold a negative frontier; it reads as the first level, so the
@@ -508,6 +419,12 @@ void gamemaneger::warnIfTableShort(int fullCap) {
 const DataBase* gamemaneger::record(int index) const {
   if (index < 0 || static_cast<std::size_t>(index) >= DB.size()) return nullptr;
   return &DB[static_cast<std::size_t>(index)];
+}
+
+PlayScreen gamemaneger::screen() {
+  return PlayScreen(*this, {AudioSource_, btnhelp, levelText, Imgjavab, AnswerBaranda, AnswerBarandastring,
+                            chakoshTedadText, pref_enfegar, winPanelAnimation, btnChar, adrewardpelorin,
+                            shemareshClick});
 }
 
 AnswerBoard gamemaneger::board() {

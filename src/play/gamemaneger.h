@@ -51,6 +51,7 @@
 #include "effects/WinPanelAnimation.h"
 #include "play/AnswerBoard.h"
 #include "play/AnswerCellOwner.h"
+#include "play/PlayScreen.h"
 #include "play/DataBase.h"
 #include "play/GameState.h"
 
@@ -239,12 +240,6 @@ class gamemaneger : public platform::Behaviour, public AnswerCellOwner {
   void reportToMissions();
   void buildGrid();
   void resetCounters();
-  void resetGridPlacement();
-  void destroyCells();
-  void showRecordedKeys(bool clearRecords);
-  void hideTaggedKeys();
-  void setHelpInteractable(bool on);
-  void play(const platform::AudioClip& clip);
   void missFeedback();
   bool answerMatches();
   void warnIfTableShort(int fullCap);
@@ -254,15 +249,13 @@ class gamemaneger : public platform::Behaviour, public AnswerCellOwner {
   // A level started again while its entrance runs is first brought to rest (see
   // AnswerBoard::Settle).
   void settleEntrance();
-  void refuseHint();
-  void openWinPanel();
-  void closeWinPanelThenGoOn();
   void transitionAtOnce();
   int cellCount() const { return static_cast<int>(GetAnswer.size()); }
   int savedFrontier(const char* key) const;
   const DataBase* record(int index) const;
-  // The shared answer grid, over this controller's fields.
+  // The shared answer grid and what surrounds it, over this controller's fields.
   AnswerBoard board();
+  PlayScreen screen();
 };
 
 }  // namespace kalameh

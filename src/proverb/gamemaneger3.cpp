@@ -4,19 +4,16 @@
 #include <string>
 #include <utility>
 
-#include "ads/AdOrvel.h"
-#include "menu/alarmAnim.h"
 #include "menu/levelBtns.h"
-#include "menu/update.h"
 #include "missions/DailyMissionManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/object/Engine.h"
 #include "platform/object/TypeInfo.h"
 #include "platform/services/Services.h"
 #include "play/AnswerBoard.h"
-#include "play/adpelorin.h"
+#include "play/HintPurchase.h"
+#include "play/PlayScreen.h"
 #include "play/animBaranda.h"
-#include "play/ToPersianNumber.h"
 #include "proverb/ProverbCompletedList.h"
 #include "proverb/ProverbKeyLetters.h"
 #include "proverb/ProverbTexts.h"
@@ -32,7 +29,6 @@ namespace {
 using platform::GameObject;
 using platform::Ref;
 
-constexpr char kKeyTag[] = "btnCharacter";
 constexpr char kMissTrigger[] = "miss";
 constexpr char kMenuScene[] = "start";
 // After a win the filled count stands at this, whatever the answer's length.
@@ -72,9 +68,7 @@ void gamemaneger3::Start() {
   Level = prefs().GetInt(LevelKey, 0);
   GetState(GameState3::Redy);
   // The scene entry counts toward the interstitial but never shows one itself.
-  shemareshClick = SaturatingAdd(prefs().GetInt(PrefKeys::kShemareshClick, 0), 1);
-  prefs().SetInt(PrefKeys::kShemareshClick, shemareshClick);
-  prefs().Save();
+  screen().countSceneEntry();
 }
 
 void gamemaneger3::Update() { emtiyaz = emtiyazmanager::emtiyaz; }
@@ -114,23 +108,16 @@ void gamemaneger3::StartLevel() {
   if (DB.empty()) return;  // nothing to build; the controller stays Redy
   BuildAnswerGrid();
   setDataForBtns();
-  for (GameObject* key : engine().FindGameObjectsWithTag(kKeyTag)) key->SetActive(false);
+  screen().hideKeys();
   GetState(GameState3::InGame);
   StartEntranceAnimation();
 }
 
 void gamemaneger3::ApplyLevelCap() {
-  if (Level <= kLastLevelIndex) return;
-  if (update* prompt = engine().FindObjectOfType<update>()) prompt->playAnimupdate();
-  Level = kLastLevelIndex;
-  prefs().SetInt(LevelKey, kLastLevelIndex);  // saved by the level start's last step
-  SetHelpButton(false);
+  screen().holdAtCap(Level, kLastLevelIndex, LevelKey);  // saved by the level start's last step
 }
 
-void gamemaneger3::UpdateLevelText() {
-  if (platform::RtlText* caption = levelText.get())
-    caption->setText(std::string(ProverbTexts::kLevelCaption) + ToPersianNumber(SaturatingAdd(Level, 1)));
-}
+void gamemaneger3::UpdateLevelText() { screen().showCaption(ProverbTexts::kLevelCaption, Level); }
 
 // ---------------------------------------------------------------- level data and grid
 
@@ -173,16 +160,13 @@ std::vector<char16_t> gamemaneger3::GenerateBtnCharactersFromAnswer(const std::v
 }
 
 void gamemaneger3::setDataForBtns() {
-  btnChar.clear();
-  for (GameObject* key : engine().FindGameObjectsWithTag(kKeyTag)) btnChar.emplace_back(key);
-  if (btnChar.empty()) {
+  const PlayScreen s = screen();
+  if (s.findKeys() == 0) {
     engine().log().warning(ProverbTexts::kNoKeys);
     return;
   }
   BtnCharacter = GenerateBtnCharactersFromAnswer(Answer, static_cast<int>(btnChar.size()));
-  for (std::size_t i = 0; i < btnChar.size() && i < BtnCharacter.size(); ++i)
-    if (GameObject* key = btnChar[i].get())
-      if (btns3* letterKey = key->GetComponent<btns3>()) letterKey->SetCharacter(BtnCharacter[i]);
+  s.giveLetters<btns3>(BtnCharacter);
 }
 
 // ---------------------------------------------------------------- typing
@@ -220,7 +204,7 @@ void gamemaneger3::checkAnswer() {
     return;
   }
   RecordWin(Level);
-  SetHelpButton(false);
+  screen().setHelp(false);
 }
 
 void gamemaneger3::RecordWin(int level) {
@@ -260,27 +244,17 @@ void gamemaneger3::EnterWinState() {
   currentLevelFinished = true;
   num = kFilledAfterWin;
   PlaySound(winaudio);
-  if (platform::Label* hammers = chakoshTedadText.get()) hammers->setText(std::to_string(emtiyazmanager::chakoshTedad));
+  const PlayScreen s = screen();
+  s.showHammers();
   branda();
   if (animBaranda* overlay = engine().FindObjectOfType<animBaranda>()) overlay->baranda();
-  AnswerBoard::OpenWinPanel(winPanelAnimation.get());
-  AnswerBoard b = board();
-  b.destroyCells();
-  b.showTypedKeys(true);
-  SetHelpButton(false);
-  b.putGridBack(initialPosition);
-}
-
-void gamemaneger3::SetHelpButton(bool interactable) {
-  if (platform::Button* button = btnhelp.get()) button->setInteractable(interactable);
+  s.setHelp(false);
+  s.clearBoardForWin(board(), true, initialPosition);
 }
 
 void gamemaneger3::branda() {
-  if (platform::Image* picture = Imgjavab.get(); picture && Level >= 0 && static_cast<std::size_t>(Level) < DB.size())
-    picture->setPicture(DB[static_cast<std::size_t>(Level)].ImgLevel);
-  if (platform::Label* text = AnswerBaranda.get(); text && !AnswerBarandastring.empty())
-    text->setText(AnswerBarandastring.front());
-  AnswerBoard::Burst(*this, pref_enfegar.get());
+  const bool solved = Level >= 0 && static_cast<std::size_t>(Level) < DB.size();
+  screen().fillOverlay(solved ? &DB[static_cast<std::size_t>(Level)].ImgLevel : nullptr);
 }
 
 // ---------------------------------------------------------------- moving on
@@ -294,19 +268,13 @@ void gamemaneger3::nextMarhala() {
 }
 
 void gamemaneger3::GoToNextLevel() {
-  SetHelpButton(true);
+  screen().setHelp(true);
   ClearLevel();
   num = counter = move = NumChar = RowsConter = 0;
   currentLevelFinished = false;
   board().putGridBack(initialPosition);
   GetState(GameState3::Redy);
-  shemareshClick = SaturatingAdd(shemareshClick, 1);
-  if (shemareshClick >= kInterstitialMark) {
-    if (AdOrvel* ad = engine().FindObjectOfType<AdOrvel>()) ad->Show();
-    shemareshClick = 0;
-  }
-  prefs().SetInt(PrefKeys::kShemareshClick, shemareshClick);
-  prefs().Save();
+  screen().countTransition(kInterstitialMark);
 }
 
 void gamemaneger3::ClearLevel() {
@@ -327,9 +295,7 @@ void gamemaneger3::shafhaStart() {
   levelBtns::levelbtn = 0;
 }
 
-void gamemaneger3::PlaySound(const platform::AudioClip& clip) {
-  if (platform::AudioSource* source = AudioSource_.get(); source && clip) source->PlayOneShot(clip);
-}
+void gamemaneger3::PlaySound(const platform::AudioClip& clip) { screen().play(clip); }
 
 bool gamemaneger3::IsProverbLevelCompleted(int level) {
   return ProverbCompletedList::Contains(prefs().GetString(CompletedLevelsKey, ""), level);
@@ -341,6 +307,12 @@ void gamemaneger3::SaveProverbLevelCompleted(int level) {
   prefs().SetString(CompletedLevelsKey, ProverbCompletedList::Appended(list, level));
 }
 
+PlayScreen gamemaneger3::screen() {
+  return PlayScreen(*this, {AudioSource_, btnhelp, levelText, Imgjavab, AnswerBaranda, AnswerBarandastring,
+                            chakoshTedadText, pref_enfegar, winPanelAnimation, btnChar, adrewardpelorin,
+                            shemareshClick});
+}
+
 AnswerBoard gamemaneger3::board() {
   return AnswerBoard(*this, {Answer, GetAnswer, AllText, EnterBtns, helpLocked, num, counter, move, NumChar,
                              RowsConter, Rows, pref_btn});
@@ -348,27 +320,11 @@ AnswerBoard gamemaneger3::board() {
 
 // ---------------------------------------------------------------- hints and reveal
 
-void gamemaneger3::LowBalance() {
-  if (alarmAnim* alarm = engine().FindObjectOfType<alarmAnim>()) alarm->alarmAnimation();
-  adrewardpelorin = prefs().GetInt(PrefKeys::kAdpelorin, 0);
-  if (adrewardpelorin == 0) Invoke("adpelorinShow", kPromotionDelay);
-}
-
-void gamemaneger3::adpelorinShow() {
-  if (adpelorin* promotion = engine().FindObjectOfType<adpelorin>()) promotion->adin();
-}
+void gamemaneger3::adpelorinShow() { screen().showPromotion(); }
 
 void gamemaneger3::GetHelp() {
   if (GetAnswer.empty() || Answer.empty() || AllText.empty()) return;
-  if (emtiyaz < kHintPrice) {
-    LowBalance();
-    return;
-  }
-  AnswerBoard b = board();
-  if (!b.hasHintCandidate()) return;  // every cell already revealed: nothing is charged
-  PlaySound(helpaudio);
-  emtiyazmanager::AddCoins(-kHintPrice);
-  b.revealRandomCell(random());
+  if (!HintPurchase::Buy(screen(), board(), emtiyaz, {kHintPrice, kPromotionDelay}, helpaudio, random())) return;
   if (num == NumChar) checkAnswer();
 }
 
@@ -377,10 +333,7 @@ char16_t gamemaneger3::GetCorrectCharAtIndex(int globalIndex) const {
 }
 
 void gamemaneger3::helpjavab() {
-  if (emtiyaz < kRevealPrice) {
-    LowBalance();
-    return;
-  }
+  if (!HintPurchase::Affords(screen(), emtiyaz, {kRevealPrice, kPromotionDelay})) return;
   const int level = Level;
   const bool first = !IsProverbLevelCompleted(level);
   if (first)
@@ -388,7 +341,7 @@ void gamemaneger3::helpjavab() {
   else
     engine().log().info(ProverbTexts::kRevealAlreadySolved);
   WinLevel(level, first);
-  SetHelpButton(false);
+  screen().setHelp(false);
 }
 
 void gamemaneger3::sedaChakosh() { PlaySound(chakoshaudio); }

@@ -31,6 +31,7 @@
 #include "effects/WinPanelAnimation.h"
 #include "play/AnswerBoard.h"
 #include "play/AnswerCellOwner.h"
+#include "play/PlayScreen.h"
 #include "platform/routine/Behaviour.h"
 #include "platform/ui/AudioClip.h"
 #include "platform/ui/AudioSource.h"
@@ -185,10 +186,9 @@ class gamemaneger3 : public platform::Behaviour, public AnswerCellOwner {
   void RecordFirstSolution(int level);
   void ReportMission(int level);
   void EnterWinState();
-  void SetHelpButton(bool interactable);
-  void LowBalance();
-  // The shared answer grid, over this controller's fields.
+  // The shared answer grid and what surrounds it, over this controller's fields.
   AnswerBoard board();
+  PlayScreen screen();
   AnswerBoard::Moves entranceMoves_;  // what the entrance is moving now
 };
 
