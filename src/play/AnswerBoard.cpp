@@ -174,6 +174,18 @@ AnswerBoard::GridCut AnswerBoard::layOut(const GridRule& rule) {
   return {};
 }
 
+AnswerBoard::GridCut AnswerBoard::build(const GridRule& rule) {
+  allocate();
+  return layOut(rule);
+}
+
+bool AnswerBoard::typeLetter(char16_t letter, platform::GameObject* key) {
+  const int cell = firstOpenCell();
+  if (cell < 0) return false;
+  placeLetter(cell, letter, key);
+  return true;
+}
+
 void AnswerBoard::layWord(int word, const GridRule& rule) {
   if (word < 0 || static_cast<std::size_t>(word) >= f_.answer.size()) return;
   if (rule.stopAtMissingAnchor && !anchorUsable()) return;

@@ -144,6 +144,10 @@ class AnswerBoard {
   // Lays the answer's words out under the row anchors, creating the cells, closing each
   // row (centring it), then raising the grid (the owner's object).
   GridCut layOut(const GridRule& rule);
+  // allocate, then layOut.
+  GridCut build(const GridRule& rule);
+  // Types a letter into the first open cell (placeLetter); false when none is open.
+  bool typeLetter(char16_t letter, platform::GameObject* key);
   // Creates the cells of one word in the current row (`CreatGameObject`).
   void layWord(int word, const GridRule& rule);
   // Destroys the cells (at the end of the frame).
@@ -160,13 +164,15 @@ class AnswerBoard {
   // Shows the win panel and plays its opening; nothing without a panel.
   static void OpenWinPanel(WinPanelAnimation* panel);
   // The next level is built once the panel has shrunk away and hidden; an owner gone by
-  // then (the scene left) builds nothing.
+  // then (the scene left) builds nothing. False, and nothing done, without a panel.
   template <class Owner>
-  static void CloseWinPanelThenGoOn(Owner& owner, WinPanelAnimation& panel) {
+  static bool CloseWinPanelThenGoOn(Owner& owner, WinPanelAnimation* panel) {
+    if (!panel) return false;
     platform::Ref<Owner> self = owner;
-    panel.CloseAnimation([self] {
+    panel->CloseAnimation([self] {
       if (Owner* controller = self.get()) controller->GoToNextLevel();
     });
+    return true;
   }
 
   // --- the entrance ---

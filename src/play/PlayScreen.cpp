@@ -2,7 +2,10 @@
 
 #include "ads/AdOrvel.h"
 #include "menu/alarmAnim.h"
+#include "menu/levelBtns.h"
 #include "menu/update.h"
+#include "missions/DailyMissionManager.h"
+#include "platform/anim/Animator.h"
 #include "platform/object/Engine.h"
 #include "platform/services/Services.h"
 #include "play/ToPersianNumber.h"
@@ -13,12 +16,34 @@
 
 namespace kalameh {
 
+namespace {
+constexpr char kMissTrigger[] = "miss";
+}  // namespace
+
 void PlayScreen::play(const platform::AudioClip& clip) const {
   if (platform::AudioSource* player = f_.audio.get()) player->PlayOneShot(clip);
 }
 
 void PlayScreen::setHelp(bool interactable) const {
   if (platform::Button* button = f_.help.get()) button->setInteractable(interactable);
+}
+
+void PlayScreen::tellMiss(const platform::AudioClip& wrong) const {
+  if (platform::Animator* animator = owner_.GetComponent<platform::Animator>()) animator->SetTrigger(kMissTrigger);
+  play(wrong);
+}
+
+void PlayScreen::backToMenu(const platform::AudioClip& click) const {
+  play(click);
+  owner_.engine().scenes().LoadScene("start");  // the load comes at the end of the frame
+  levelBtns::levelbtn = 0;
+}
+
+void PlayScreen::reportMission(void (*complete)(int), int level, const char* missing) const {
+  if (!DailyMissionManager::Instance.get())
+    owner_.engine().log().warning(missing);
+  else if (complete)
+    complete(level);
 }
 
 void PlayScreen::showCaption(const char* words, int level) const {

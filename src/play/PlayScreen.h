@@ -54,6 +54,13 @@ class PlayScreen {
   // Plays a clip on the controller's player; nothing without a player or a clip.
   void play(const platform::AudioClip& clip) const;
   void setHelp(bool interactable) const;
+  // A wrong answer: the owner's Animator (when any) gets "miss" and `wrong` plays.
+  void tellMiss(const platform::AudioClip& wrong) const;
+  // Back to the main menu with a click; no level stays chosen on the level page.
+  void backToMenu(const platform::AudioClip& click) const;
+  // A first solution counts for the day's missions through `complete` (none: nothing
+  // is counted); without a mission manager in the game `missing` is logged instead.
+  void reportMission(void (*complete)(int), int level, const char* missing) const;
   // The caption: `words` and the 1-based number of the 0-based level, Persian digits.
   void showCaption(const char* words, int level) const;
 

@@ -7,7 +7,6 @@
 #include "menu/animemtiyazStart.h"
 #include "menu/levelBtns.h"
 #include "missions/DailyMissionManager.h"
-#include "platform/anim/Animator.h"
 #include "platform/object/Engine.h"
 #include "platform/services/Services.h"
 #include "play/AnswerBoard.h"
@@ -24,7 +23,6 @@
 namespace kalameh {
 
 namespace {
-constexpr char kMissTrigger[] = "miss";
 // The transition counter shows an interstitial once it reaches this mark...
 constexpr int kInterstitialMark = 6;
 // ...and the sibling-game promotion when a transition brings it exactly here.
@@ -135,8 +133,7 @@ void gamemaneger::GetChar(char16_t get, platform::GameObject* gm) {
   if (isStageAnimating || CurrenState == GameState::WinGame) return;
   if (num < cellCount()) {
     screen().play(btnclickaudio);
-    AnswerBoard b = board();
-    if (int cell = b.firstOpenCell(); cell >= 0) b.placeLetter(cell, get, gm);
+    board().typeLetter(get, gm);
     num = std::min(num + 1, cellCount());
   }
   if (num == cellCount()) checkAnswer();
@@ -166,13 +163,8 @@ void gamemaneger::checkAnswer() {
 bool gamemaneger::answerMatches() {
   // Only the first wrong word is examined; its every wrong letter is told.
   const int misses = board().missesInFirstWrongWord();
-  for (int k = 0; k < misses; ++k) missFeedback();
+  for (int k = 0; k < misses; ++k) screen().tellMiss(wrongaudio);
   return misses == 0;
-}
-
-void gamemaneger::missFeedback() {
-  if (platform::Animator* animator = GetComponent<platform::Animator>()) animator->SetTrigger(kMissTrigger);
-  screen().play(wrongaudio);
 }
 
 bool gamemaneger::IsFirstTimeCompletingLevel() const {
@@ -186,12 +178,9 @@ void gamemaneger::reportToMissions() {
     engine().log().info(PlayTexts::kReplayedLevel);
     return;
   }
-  if (!DailyMissionManager::Instance.get()) {
-    engine().log().warning(PlayTexts::kNoMissionManager);
-    return;
-  }
-  if (dastaBandy == 1) DailyMissionManager::CompleteImageToImage(Level);
-  if (dastaBandy == 2) DailyMissionManager::CompleteCombinedImage(Level2);
+  const bool first = dastaBandy == 1;  // a first solution is of category 1 or 2
+  screen().reportMission(first ? &DailyMissionManager::CompleteImageToImage : &DailyMissionManager::CompleteCombinedImage,
+                         first ? Level : Level2, PlayTexts::kNoMissionManager);
 }
 
 void gamemaneger::creditFirstWin(int& level, int fullCap, const char* key) {
@@ -222,11 +211,7 @@ std::string gamemaneger::ToPersianNumber(int number) { return kalameh::ToPersian
 // ---------------------------------------------------------------- going on
 
 void gamemaneger::nextMarhala() {
-  if (winPanelAnimation.get()) {
-    AnswerBoard::CloseWinPanelThenGoOn(*this, *winPanelAnimation);
-    return;
-  }
-  transitionAtOnce();
+  if (!AnswerBoard::CloseWinPanelThenGoOn(*this, winPanelAnimation.get())) transitionAtOnce();
 }
 
 void gamemaneger::transitionAtOnce() {
@@ -263,11 +248,7 @@ bool gamemaneger::milestoneAhead() const {
 
 void gamemaneger::GoOnAfterOverlay() { GetState(GameState::Redy); }
 
-void gamemaneger::shafhaStart() {
-  engine().scenes().LoadScene("start");
-  if (AudioSource_.get()) screen().play(btnsClickPlay);
-  levelBtns::levelbtn = 0;
-}
+void gamemaneger::shafhaStart() { screen().backToMenu(btnsClickPlay); }
 
 // ---------------------------------------------------------------- level data and grid
 
@@ -396,7 +377,6 @@ void gamemaneger::resetCounters() {
   NumChar = 0;
   RowsConter = 0;
 }
-
 
 int gamemaneger::savedFrontier(const char* key) const {
   // A damaged store may hold a negative frontier; it reads as the first level, so the

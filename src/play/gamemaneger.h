@@ -240,7 +240,6 @@ class gamemaneger : public platform::Behaviour, public AnswerCellOwner {
   void reportToMissions();
   void buildGrid();
   void resetCounters();
-  void missFeedback();
   bool answerMatches();
   void warnIfTableShort(int fullCap);
   bool milestoneAhead() const;

@@ -6,7 +6,6 @@
 
 #include "menu/levelBtns.h"
 #include "missions/DailyMissionManager.h"
-#include "platform/anim/Animator.h"
 #include "platform/object/Engine.h"
 #include "platform/object/TypeInfo.h"
 #include "platform/services/Services.h"
@@ -29,8 +28,6 @@ namespace {
 using platform::GameObject;
 using platform::Ref;
 
-constexpr char kMissTrigger[] = "miss";
-constexpr char kMenuScene[] = "start";
 // After a win the filled count stands at this, whatever the answer's length.
 constexpr int kFilledAfterWin = 30;
 // The transition counter offers an interstitial when it reaches this.
@@ -140,10 +137,7 @@ void gamemaneger3::GetDataFromDataBase() {
 }
 
 void gamemaneger3::BuildAnswerGrid() {
-  AnswerBoard b = board();
-  b.allocate();
-  counter = move = RowsConter = 0;
-  const AnswerBoard::GridCut cut = b.layOut(ProverbGrid());
+  const AnswerBoard::GridCut cut = board().build(ProverbGrid());
   // Content that needs more rows than the scene has anchors: the cells laid so far
   // stay, the rest get none, and no anchor past the last is ever touched.
   if (cut.cut)
@@ -178,11 +172,7 @@ void gamemaneger3::GetChar(char16_t get, GameObject& gm) {
   if (currentLevelFinished) return;
   if (num < NumChar) {
     PlaySound(btnclickaudio);
-    AnswerBoard b = board();
-    if (int cell = b.firstOpenCell(); cell >= 0) {
-      b.placeLetter(cell, get, &gm);
-      ++num;
-    }
+    if (board().typeLetter(get, &gm)) ++num;
   }
   if (num == NumChar) checkAnswer();
 }
@@ -199,8 +189,7 @@ void gamemaneger3::cleanchar(int GetId) {
 void gamemaneger3::checkAnswer() {
   if (GetAnswer.empty() || Answer.empty() || currentLevelFinished) return;
   if (!board().matches()) {
-    PlaySound(wrongaudio);
-    if (platform::Animator* animator = GetComponent<platform::Animator>()) animator->SetTrigger(kMissTrigger);
+    screen().tellMiss(wrongaudio);
     return;
   }
   RecordWin(Level);
@@ -227,15 +216,9 @@ void gamemaneger3::RecordFirstSolution(int level) {
     prefs().SetInt(LevelKey, SaturatingAdd(level, 1));
     emtiyazmanager::AddCoins(kWinReward, false);
   }
-  ReportMission(level);  // the mission's own save, when it counts, is that commit
+  // The mission's own save, when it counts, is that commit.
+  screen().reportMission(&DailyMissionManager::CompleteProverb, level, ProverbTexts::kNoMissionManager);
   prefs().Save();
-}
-
-void gamemaneger3::ReportMission(int level) {
-  if (DailyMissionManager::Instance.get())
-    DailyMissionManager::CompleteProverb(level);
-  else
-    engine().log().warning(ProverbTexts::kNoMissionManager);
 }
 
 void gamemaneger3::EnterWinState() {
@@ -260,11 +243,7 @@ void gamemaneger3::branda() {
 // ---------------------------------------------------------------- moving on
 
 void gamemaneger3::nextMarhala() {
-  if (winPanelAnimation) {
-    AnswerBoard::CloseWinPanelThenGoOn(*this, *winPanelAnimation);
-    return;
-  }
-  GoToNextLevel();
+  if (!AnswerBoard::CloseWinPanelThenGoOn(*this, winPanelAnimation.get())) GoToNextLevel();
 }
 
 void gamemaneger3::GoToNextLevel() {
@@ -289,11 +268,7 @@ void gamemaneger3::ClearLevel() {
 
 void gamemaneger3::GoOnAfterOverlay() { nextMarhala(); }
 
-void gamemaneger3::shafhaStart() {
-  if (AudioSource_) PlaySound(btnsClickPlay);
-  engine().scenes().LoadScene(kMenuScene);
-  levelBtns::levelbtn = 0;
-}
+void gamemaneger3::shafhaStart() { screen().backToMenu(btnsClickPlay); }
 
 void gamemaneger3::PlaySound(const platform::AudioClip& clip) { screen().play(clip); }
 

@@ -184,7 +184,6 @@ class gamemaneger3 : public platform::Behaviour, public AnswerCellOwner {
   // A first solution of level: the list, progress and coins (when it is at or beyond the
   // progress) and the mission count, saved together.
   void RecordFirstSolution(int level);
-  void ReportMission(int level);
   void EnterWinState();
   // The shared answer grid and what surrounds it, over this controller's fields.
   AnswerBoard board();
