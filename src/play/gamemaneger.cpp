@@ -1,7 +1,6 @@
 #include "play/gamemaneger.h"
 
 #include <algorithm>
-#include <array>
 
 #include "ads/banner.h"
 #include "menu/animemtiyazStart.h"
@@ -11,6 +10,7 @@
 #include "platform/services/Services.h"
 #include "play/AnswerBoard.h"
 #include "play/HintPurchase.h"
+#include "play/PictureCategory.h"
 #include "play/PlayScreen.h"
 #include "play/PlayTexts.h"
 #include "play/ToPersianNumber.h"
@@ -28,9 +28,6 @@ constexpr int kInterstitialMark = 6;
 // ...and the sibling-game promotion when a transition brings it exactly here.
 constexpr int kPromotionMark = 4;
 constexpr double kPromotionDelay = 1.0;
-// Level indices at which the coin-notice panel opens as the level is about to start.
-constexpr std::array kMilestones1{7, 20, 40, 60, 80, 97, 130, 151, 175};
-constexpr std::array kMilestones2{3, 15, 38};
 // The picture grid: the layout's own metrics; it stops before a row past the last anchor.
 const AnswerBoard::GridRule& PictureGrid() {
   static const AnswerBoard::GridRule rule{};
@@ -52,16 +49,8 @@ void gamemaneger::Start() {
   initialPosition = transform().position();
   if (banner* placement = engine().FindObjectOfType<banner>()) placement->showbanner();
   dastaBandy = levelBtns::dastabandy;
-  if (dastaBandy == 1) {
-    levelbtns = levelBtns::levelbtn;
-    Level = savedFrontier(PrefKeys::kLevel);
-    warnIfTableShort(kLastLevel1);
-  } else if (dastaBandy == 2) {
-    levelbtns2 = levelBtns::levelbtn2;
-    Level2 = savedFrontier(PrefKeys::kLevel2);
-    warnIfTableShort(kLastLevel2);
-    engine().log().info(std::to_string(levelbtns2));
-  }
+  if (const auto category = PictureCategory::Of(*this)) category->begin();
+  if (dastaBandy == 2) engine().log().info(std::to_string(levelbtns2));
   AudioSource_ = GetComponent<platform::AudioSource>();
   GetState(GameState::Redy);
 }
@@ -88,13 +77,10 @@ void gamemaneger::startLevel() {
   settleEntrance();
   answerChecked = false;
   isStageAnimating = false;
-  if (dastaBandy == 1) {
-    takeChosenLevel(levelBtns::levelbtn, levelbtns, Level);
-    capLevel(Level, kLastLevel1, PrefKeys::kLevel);
-    UpdateLevelText();
-  } else if (dastaBandy == 2) {
-    takeChosenLevel(levelBtns::levelbtn2, levelbtns2, Level2);
-    capLevel(Level2, kLastLevel2, PrefKeys::kLevel2);
+  if (const auto category = PictureCategory::Of(*this)) {
+    category->takeChosenLevel();
+    if (screen().holdAtCap(category->level(), category->lastLevel(), category->frontierKey()))
+      PrefsOf(*this).Save();
     UpdateLevelText();
   }
   emtiyazmanager::chakoshTedad = 5;
@@ -105,18 +91,6 @@ void gamemaneger::startLevel() {
   buildGrid();
   GetState(GameState::InGame);
   StartStageEnterAnimation();
-}
-
-void gamemaneger::takeChosenLevel(std::int32_t& chosen, int& copy, int& level) {
-  if (chosen == 0) return;
-  // A chosen number is 1-based; one below 1 cannot name a level and plays the first.
-  level = chosen > 0 ? chosen - 1 : 0;
-  chosen = 0;
-  copy = 0;
-}
-
-void gamemaneger::capLevel(int& level, int fullCap, const char* key) {
-  if (screen().holdAtCap(level, lastLevel(fullCap), key)) PrefsOf(*this).Save();
 }
 
 void gamemaneger::enterWin() {
@@ -155,8 +129,7 @@ void gamemaneger::checkAnswer() {
   screen().play(winaudio);
   GetState(GameState::WinGame);
   reportToMissions();
-  if (dastaBandy == 1) creditFirstWin(Level, kLastLevel1, PrefKeys::kLevel);
-  if (dastaBandy == 2) creditFirstWin(Level2, kLastLevel2, PrefKeys::kLevel2);
+  if (const auto category = PictureCategory::Of(*this)) category->creditWin(kFirstWinCoins);
   screen().setHelp(false);
 }
 
@@ -167,38 +140,23 @@ bool gamemaneger::answerMatches() {
   return misses == 0;
 }
 
-bool gamemaneger::IsFirstTimeCompletingLevel() const {
-  if (dastaBandy == 1) return savedFrontier(PrefKeys::kLevel) == Level;
-  if (dastaBandy == 2) return savedFrontier(PrefKeys::kLevel2) == Level2;
-  return false;
-}
+bool gamemaneger::IsFirstTimeCompletingLevel() const { return PictureCategory::AtFrontier(*this); }
 
 void gamemaneger::reportToMissions() {
   if (!IsFirstTimeCompletingLevel()) {
     engine().log().info(PlayTexts::kReplayedLevel);
     return;
   }
-  const bool first = dastaBandy == 1;  // a first solution is of category 1 or 2
-  screen().reportMission(first ? &DailyMissionManager::CompleteImageToImage : &DailyMissionManager::CompleteCombinedImage,
-                         first ? Level : Level2, PlayTexts::kNoMissionManager);
-}
-
-void gamemaneger::creditFirstWin(int& level, int fullCap, const char* key) {
-  // The last record of a short table is the cap: a re-solve there pays nothing, as
-  // index 512 does with a full table.
-  if (savedFrontier(key) == level && level < lastLevel(fullCap)) {
-    PrefsOf(*this).SetInt(key, level + 1);
-    emtiyazmanager::AddCoins(kFirstWinCoins);  // writes "myEmtiyaz" and saves both keys
-  }
-  level = SaturatingAdd(level, 1);
+  const auto category = PictureCategory::Of(*this);  // a first solution has a category
+  screen().reportMission(category->mission(), category->level(), PlayTexts::kNoMissionManager);
 }
 
 // ---------------------------------------------------------------- the overlay and caption
 
 void gamemaneger::branda() {
-  const DataBase* solved = record(dastaBandy == 2 ? Level2 : Level);
-  const bool shown = solved && (dastaBandy == 1 || dastaBandy == 2);
-  screen().fillOverlay(shown ? &(dastaBandy == 1 ? solved->ImgLevel : solved->ImgLevel2) : nullptr);
+  const auto category = PictureCategory::Of(*this);
+  const DataBase* solved = category ? record(category->level()) : nullptr;
+  screen().fillOverlay(solved ? &category->picture(*solved) : nullptr);
 }
 
 void gamemaneger::UpdateLevelText() {
@@ -232,18 +190,10 @@ void gamemaneger::GoToNextLevel() {
   s.countTransition(kInterstitialMark);
   adrewardpelorin = PrefsOf(*this).GetInt(PrefKeys::kAdpelorin);
   if (adrewardpelorin == 0 && shemareshClick == kPromotionMark) Invoke("adpelorinShow", kPromotionDelay);
-  if (milestoneAhead()) {
+  if (const auto category = PictureCategory::Of(*this); category && category->milestoneAhead()) {
     if (animemtiyazStart* notice = engine().FindObjectOfType<animemtiyazStart>()) notice->playStartEmtiyaz();
   }
   GetState(GameState::Redy);
-}
-
-bool gamemaneger::milestoneAhead() const {
-  // Each list is tested in its own category only: a category-1 scene keeps Level2 at
-  // whatever the scene gave it (3 by default, itself a category-2 milestone).
-  if (dastaBandy == 1) return std::find(kMilestones1.begin(), kMilestones1.end(), Level) != kMilestones1.end();
-  if (dastaBandy == 2) return std::find(kMilestones2.begin(), kMilestones2.end(), Level2) != kMilestones2.end();
-  return false;
 }
 
 void gamemaneger::GoOnAfterOverlay() { GetState(GameState::Redy); }
@@ -253,18 +203,12 @@ void gamemaneger::shafhaStart() { screen().backToMenu(btnsClickPlay); }
 // ---------------------------------------------------------------- level data and grid
 
 void gamemaneger::GetDataFromDataBase() {
-  if (dastaBandy != 1 && dastaBandy != 2) return;
-  const int index = dastaBandy == 1 ? Level : Level2;
-  const DataBase* level = record(index);
-  if (!level) {
-    engine().log().error("the level table has no record at index " + std::to_string(index));
-    return;
-  }
-  const bool first = dastaBandy == 1;
-  if (platform::Image* picture = ImgSoal.get()) picture->setPicture(first ? level->ImgLevel : level->ImgLevel2);
-  Answer = first ? level->Answer : level->Answer2;
-  AnswerBarandastring = first ? level->AnswerBaranda : level->AnswerBaranda2;
-  BtnCharacter = first ? level->BtnChar : level->BtnChar2;
+  const auto category = PictureCategory::Of(*this);
+  if (!category) return;
+  if (const DataBase* level = record(category->level()))
+    category->load(*level);
+  else
+    engine().log().error("the level table has no record at index " + std::to_string(category->level()));
 }
 
 void gamemaneger::setDataForBtns() {
@@ -378,22 +322,9 @@ void gamemaneger::resetCounters() {
   RowsConter = 0;
 }
 
-int gamemaneger::savedFrontier(const char* key) const {
-  // A damaged store may hold a negative frontier; it reads as the first level, so the
-  // first win there writes a sound value back.
-  return std::max(PrefsOf(*this).GetInt(key), 0);
-}
-
 int gamemaneger::lastLevel(int fullCap) const {
   if (DB.empty()) return 0;
   return static_cast<int>(std::min(DB.size() - 1, static_cast<std::size_t>(fullCap)));
-}
-
-void gamemaneger::warnIfTableShort(int fullCap) {
-  const int last = lastLevel(fullCap);
-  if (last >= fullCap) return;
-  engine().log().warning("the level table ends at index " + std::to_string(last) + " before the last level " +
-                         std::to_string(fullCap) + "; index " + std::to_string(last) + " is played as the last level");
 }
 
 const DataBase* gamemaneger::record(int index) const {

@@ -234,15 +234,10 @@ class gamemaneger : public platform::Behaviour, public AnswerCellOwner {
  private:
   void startLevel();
   void enterWin();
-  void takeChosenLevel(std::int32_t& chosen, int& copy, int& level);
-  void capLevel(int& level, int fullCap, const char* key);
-  void creditFirstWin(int& level, int fullCap, const char* key);
   void reportToMissions();
   void buildGrid();
   void resetCounters();
   bool answerMatches();
-  void warnIfTableShort(int fullCap);
-  bool milestoneAhead() const;
   AnswerBoard::Moves entranceMoves_;     // what the entrance is moving now
   platform::RoutineHandle entrance_;      // the running sequence, if any
   // A level started again while its entrance runs is first brought to rest (see
@@ -250,7 +245,6 @@ class gamemaneger : public platform::Behaviour, public AnswerCellOwner {
   void settleEntrance();
   void transitionAtOnce();
   int cellCount() const { return static_cast<int>(GetAnswer.size()); }
-  int savedFrontier(const char* key) const;
   const DataBase* record(int index) const;
   // The shared answer grid and what surrounds it, over this controller's fields.
   AnswerBoard board();
