@@ -145,6 +145,8 @@ bool AnswerBoard::matches() const {
 
 // ---------------------------------------------------------------- the grid
 
+void AnswerBoard::resetCounts() { f_.filled = f_.counter = f_.move = f_.numChar = f_.row = 0; }
+
 void AnswerBoard::allocate() {
   std::size_t letters = 0;
   for (const std::u16string& word : f_.answer) letters += word.size();
@@ -359,6 +361,12 @@ void AnswerBoard::Settle(platform::Behaviour& owner, platform::RoutineHandle& en
     }
   }
   moves.clear();
+}
+
+void AnswerBoard::Restart(platform::Behaviour& owner, platform::RoutineHandle& entrance, Moves& moves,
+                          const std::vector<platform::Ref<platform::GameObject>>& keys, platform::Routine sequence) {
+  Settle(owner, entrance, moves, keys);
+  entrance = owner.StartCoroutine(std::move(sequence));
 }
 
 void AnswerBoard::BeginMove(Moves& moves, platform::Transform& target, platform::Vec3 restPosition,

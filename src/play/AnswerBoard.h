@@ -139,6 +139,8 @@ class AnswerBoard {
   bool matches() const;
 
   // --- the grid ---
+  // Every count goes back to 0: filled, counter, move, numChar and row.
+  void resetCounts();
   // Sizes the per-cell fields for the answer and counts its letters into numChar.
   void allocate();
   // Lays the answer's words out under the row anchors, creating the cells, closing each
@@ -199,6 +201,9 @@ class AnswerBoard {
   // every key it was to show is shown and everything it was moving is put at rest.
   static void Settle(platform::Behaviour& owner, platform::RoutineHandle& entrance, Moves& moves,
                      const std::vector<platform::Ref<platform::GameObject>>& keys);
+  // Settles the running entrance, then starts `sequence` as the new one.
+  static void Restart(platform::Behaviour& owner, platform::RoutineHandle& entrance, Moves& moves,
+                      const std::vector<platform::Ref<platform::GameObject>>& keys, platform::Routine sequence);
   static void BeginMove(Moves& moves, platform::Transform& target, platform::Vec3 restPosition,
                         platform::Vec3 restScale);
   static void EndMove(Moves& moves, const platform::Transform& target);

@@ -51,6 +51,12 @@ void PlayScreen::showCaption(const char* words, int level) const {
     text->setText(std::string(words) + ToPersianNumber(SaturatingAdd(level, 1)));
 }
 
+bool PlayScreen::namesState(int number, int last, const char* refusal, const char* after) const {
+  if (number >= 0 && number <= last) return true;
+  owner_.engine().log().error(refusal + std::to_string(number) + after);
+  return false;
+}
+
 bool PlayScreen::holdAtCap(int& level, int cap, const char* key) const {
   if (level <= cap) return false;
   if (update* prompt = owner_.engine().FindObjectOfType<update>()) prompt->playAnimupdate();

@@ -64,6 +64,9 @@ class PlayScreen {
   // The caption: `words` and the 1-based number of the 0-based level, Persian digits.
   void showCaption(const char* words, int level) const;
 
+  // Whether `number` names a state, 0 to `last`; another is refused with an error in the
+  // log: `refusal`, the number, then `after`.
+  bool namesState(int number, int last, const char* refusal, const char* after = "") const;
   // A level beyond `cap` is held there: the update prompt plays, the level and the
   // progress under `key` become the cap (the store is not saved here) and the hint button
   // is switched off. True when the level was held.

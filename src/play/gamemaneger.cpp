@@ -10,6 +10,7 @@
 #include "platform/services/Services.h"
 #include "play/AnswerBoard.h"
 #include "play/HintPurchase.h"
+#include "play/LevelTable.h"
 #include "play/PictureCategory.h"
 #include "play/PlayScreen.h"
 #include "play/PlayTexts.h"
@@ -66,11 +67,8 @@ void gamemaneger::GetState(GameState Get) {
 }
 
 void gamemaneger::GetStateByNumber(int Get) {
-  if (Get < 0 || Get > static_cast<int>(GameState::WinGame)) {
-    engine().log().error("gamemaneger.GetState: no state numbered " + std::to_string(Get));
-    return;
-  }
-  GetState(static_cast<GameState>(Get));
+  if (screen().namesState(Get, static_cast<int>(GameState::WinGame), "gamemaneger.GetState: no state numbered "))
+    GetState(static_cast<GameState>(Get));
 }
 
 void gamemaneger::startLevel() {
@@ -84,7 +82,7 @@ void gamemaneger::startLevel() {
     UpdateLevelText();
   }
   emtiyazmanager::chakoshTedad = 5;
-  resetCounters();
+  board().resetCounts();
   GetDataFromDataBase();
   setDataForBtns();
   screen().hideKeys();
@@ -155,7 +153,7 @@ void gamemaneger::reportToMissions() {
 
 void gamemaneger::branda() {
   const auto category = PictureCategory::Of(*this);
-  const DataBase* solved = category ? record(category->level()) : nullptr;
+  const DataBase* solved = category ? LevelTable::At(DB, category->level()) : nullptr;
   screen().fillOverlay(solved ? &category->picture(*solved) : nullptr);
 }
 
@@ -180,7 +178,7 @@ void gamemaneger::transitionAtOnce() {
   b.putGridBack(initialPosition);
   answerChecked = false;
   isStageAnimating = false;
-  resetCounters();
+  b.resetCounts();
   GoToNextLevel();
 }
 
@@ -205,7 +203,7 @@ void gamemaneger::shafhaStart() { screen().backToMenu(btnsClickPlay); }
 void gamemaneger::GetDataFromDataBase() {
   const auto category = PictureCategory::Of(*this);
   if (!category) return;
-  if (const DataBase* level = record(category->level()))
+  if (const DataBase* level = LevelTable::At(DB, category->level()))
     category->load(*level);
   else
     engine().log().error("the level table has no record at index " + std::to_string(category->level()));
@@ -260,8 +258,7 @@ char16_t gamemaneger::GetCorrectCharAtIndex(int globalIndex) const {
 // ---------------------------------------------------------------- the entrance
 
 void gamemaneger::StartStageEnterAnimation() {
-  settleEntrance();
-  entrance_ = StartCoroutine(PlayStageEnterAnimation());
+  AnswerBoard::Restart(*this, entrance_, entranceMoves_, btnChar, PlayStageEnterAnimation());
 }
 
 void gamemaneger::settleEntrance() { AnswerBoard::Settle(*this, entrance_, entranceMoves_, btnChar); }
@@ -314,23 +311,7 @@ platform::Routine gamemaneger::AnimateSingleBottomButton(platform::Ref<platform:
 
 // ---------------------------------------------------------------- helpers
 
-void gamemaneger::resetCounters() {
-  num = 0;
-  counter = 0;
-  move = 0;
-  NumChar = 0;
-  RowsConter = 0;
-}
-
-int gamemaneger::lastLevel(int fullCap) const {
-  if (DB.empty()) return 0;
-  return static_cast<int>(std::min(DB.size() - 1, static_cast<std::size_t>(fullCap)));
-}
-
-const DataBase* gamemaneger::record(int index) const {
-  if (index < 0 || static_cast<std::size_t>(index) >= DB.size()) return nullptr;
-  return &DB[static_cast<std::size_t>(index)];
-}
+int gamemaneger::lastLevel(int fullCap) const { return LevelTable::LastIndex(DB, fullCap); }
 
 PlayScreen gamemaneger::screen() {
   return PlayScreen(*this, {AudioSource_, btnhelp, levelText, Imgjavab, AnswerBaranda, AnswerBarandastring,

@@ -236,7 +236,6 @@ class gamemaneger : public platform::Behaviour, public AnswerCellOwner {
   void enterWin();
   void reportToMissions();
   void buildGrid();
-  void resetCounters();
   bool answerMatches();
   AnswerBoard::Moves entranceMoves_;     // what the entrance is moving now
   platform::RoutineHandle entrance_;      // the running sequence, if any
@@ -245,7 +244,6 @@ class gamemaneger : public platform::Behaviour, public AnswerCellOwner {
   void settleEntrance();
   void transitionAtOnce();
   int cellCount() const { return static_cast<int>(GetAnswer.size()); }
-  const DataBase* record(int index) const;
   // The shared answer grid and what surrounds it, over this controller's fields.
   AnswerBoard board();
   PlayScreen screen();

@@ -11,9 +11,10 @@
 #include "platform/services/Services.h"
 #include "play/AnswerBoard.h"
 #include "play/HintPurchase.h"
+#include "play/LevelTable.h"
 #include "play/PlayScreen.h"
 #include "play/animBaranda.h"
-#include "proverb/ProverbCompletedList.h"
+#include "proverb/ProverbProgress.h"
 #include "proverb/ProverbKeyLetters.h"
 #include "proverb/ProverbTexts.h"
 #include "proverb/btns3.h"
@@ -73,12 +74,9 @@ void gamemaneger3::Update() { emtiyaz = emtiyazmanager::emtiyaz; }
 // ---------------------------------------------------------------- states
 
 void gamemaneger3::GetState(int Get) {
-  if (Get < 0 || Get > static_cast<int>(GameState3::WinGame)) {
-    engine().log().error("gamemaneger3.GetState: no state " + std::to_string(Get) +
-                         " (0 Redy, 1 InGame, 2 WinGame)");
-    return;
-  }
-  GetState(static_cast<GameState3>(Get));
+  const int last = static_cast<int>(GameState3::WinGame);
+  if (screen().namesState(Get, last, "gamemaneger3.GetState: no state ", " (0 Redy, 1 InGame, 2 WinGame)"))
+    GetState(static_cast<GameState3>(Get));
 }
 
 void gamemaneger3::GetState(GameState3 Get) {
@@ -100,7 +98,7 @@ void gamemaneger3::StartLevel() {
   }
   ApplyLevelCap();
   UpdateLevelText();
-  num = counter = move = NumChar = RowsConter = 0;
+  board().resetCounts();
   GetDataFromDataBase();
   if (DB.empty()) return;  // nothing to build; the controller stays Redy
   BuildAnswerGrid();
@@ -211,11 +209,7 @@ void gamemaneger3::WinLevel(int level, bool firstSolution) {
 void gamemaneger3::RecordFirstSolution(int level) {
   // The list, the progress, the coins and the mission count go to the store in one
   // commit: a crash between two would keep the level solved but lose its coins for good.
-  SaveProverbLevelCompleted(level);
-  if (level >= prefs().GetInt(LevelKey, 0)) {
-    prefs().SetInt(LevelKey, SaturatingAdd(level, 1));
-    emtiyazmanager::AddCoins(kWinReward, false);
-  }
+  progress().recordFirstSolution(level, kWinReward);
   // The mission's own save, when it counts, is that commit.
   screen().reportMission(&DailyMissionManager::CompleteProverb, level, ProverbTexts::kNoMissionManager);
   prefs().Save();
@@ -236,8 +230,8 @@ void gamemaneger3::EnterWinState() {
 }
 
 void gamemaneger3::branda() {
-  const bool solved = Level >= 0 && static_cast<std::size_t>(Level) < DB.size();
-  screen().fillOverlay(solved ? &DB[static_cast<std::size_t>(Level)].ImgLevel : nullptr);
+  const DataBase3* solved = LevelTable::At(DB, Level);
+  screen().fillOverlay(solved ? &solved->ImgLevel : nullptr);
 }
 
 // ---------------------------------------------------------------- moving on
@@ -249,7 +243,7 @@ void gamemaneger3::nextMarhala() {
 void gamemaneger3::GoToNextLevel() {
   screen().setHelp(true);
   ClearLevel();
-  num = counter = move = NumChar = RowsConter = 0;
+  board().resetCounts();
   currentLevelFinished = false;
   board().putGridBack(initialPosition);
   GetState(GameState3::Redy);
@@ -272,15 +266,11 @@ void gamemaneger3::shafhaStart() { screen().backToMenu(btnsClickPlay); }
 
 void gamemaneger3::PlaySound(const platform::AudioClip& clip) { screen().play(clip); }
 
-bool gamemaneger3::IsProverbLevelCompleted(int level) {
-  return ProverbCompletedList::Contains(prefs().GetString(CompletedLevelsKey, ""), level);
-}
+bool gamemaneger3::IsProverbLevelCompleted(int level) { return progress().completed(level); }
 
-void gamemaneger3::SaveProverbLevelCompleted(int level) {
-  const std::string list = prefs().GetString(CompletedLevelsKey, "");
-  if (ProverbCompletedList::Contains(list, level)) return;
-  prefs().SetString(CompletedLevelsKey, ProverbCompletedList::Appended(list, level));
-}
+void gamemaneger3::SaveProverbLevelCompleted(int level) { progress().markCompleted(level); }
+
+ProverbProgress gamemaneger3::progress() const { return {prefs(), LevelKey, CompletedLevelsKey}; }
 
 PlayScreen gamemaneger3::screen() {
   return PlayScreen(*this, {AudioSource_, btnhelp, levelText, Imgjavab, AnswerBaranda, AnswerBarandastring,
@@ -328,8 +318,7 @@ void gamemaneger3::playHelpSound() { PlaySound(helpaudio); }
 // ---------------------------------------------------------------- entrance
 
 void gamemaneger3::StartEntranceAnimation() {
-  AnswerBoard::Settle(*this, entranceAnimation, entranceMoves_, btnChar);
-  entranceAnimation = StartCoroutine(EntranceAnimation());
+  AnswerBoard::Restart(*this, entranceAnimation, entranceMoves_, btnChar, EntranceAnimation());
 }
 
 platform::Routine gamemaneger3::EntranceAnimation() {

@@ -41,6 +41,7 @@
 #include "platform/ui/RtlText.h"
 #include "proverb/DataBase3.h"
 #include "proverb/GameState3.h"
+#include "proverb/ProverbProgress.h"
 
 namespace platform {
 class Random;
@@ -174,6 +175,7 @@ class gamemaneger3 : public platform::Behaviour, public AnswerCellOwner {
  private:
   platform::Prefs& prefs() const;
   platform::Random& random() const;
+  ProverbProgress progress() const;
   void StartLevel();
   void ApplyLevelCap();
   void BuildAnswerGrid();
