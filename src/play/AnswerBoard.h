@@ -111,6 +111,13 @@ class AnswerBoard {
   static constexpr float kGrowFrom = 0.75f;
 
   AnswerBoard(platform::Behaviour& owner, Fields fields) : owner_(owner), f_(fields) {}
+  // The board over a controller's fields of these names, which both play controllers
+  // share, and its own per-cell `revealed` flags.
+  template <class Controller>
+  static AnswerBoard Over(Controller& c, std::vector<bool>& revealed) {
+    return AnswerBoard(c, {c.Answer, c.GetAnswer, c.AllText, c.EnterBtns, revealed, c.num, c.counter, c.move, c.NumChar,
+                           c.RowsConter, c.Rows, c.pref_btn});
+  }
 
   // --- cells and letters ---
   int cellCount() const { return static_cast<int>(f_.letters.size()); }

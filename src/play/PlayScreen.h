@@ -50,6 +50,14 @@ class PlayScreen {
   static constexpr char kKeyTag[] = "btnCharacter";
 
   PlayScreen(platform::Behaviour& owner, Fields fields) : owner_(owner), f_(fields) {}
+  // The screen over a controller's fields of these names; both play controllers name
+  // them alike.
+  template <class Controller>
+  static PlayScreen Over(Controller& c) {
+    return PlayScreen(c, {c.AudioSource_, c.btnhelp, c.levelText, c.Imgjavab, c.AnswerBaranda, c.AnswerBarandastring,
+                          c.chakoshTedadText, c.pref_enfegar, c.winPanelAnimation, c.btnChar, c.adrewardpelorin,
+                          c.shemareshClick});
+  }
 
   // Plays a clip on the controller's player; nothing without a player or a clip.
   void play(const platform::AudioClip& clip) const;

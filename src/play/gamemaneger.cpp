@@ -313,15 +313,8 @@ platform::Routine gamemaneger::AnimateSingleBottomButton(platform::Ref<platform:
 
 int gamemaneger::lastLevel(int fullCap) const { return LevelTable::LastIndex(DB, fullCap); }
 
-PlayScreen gamemaneger::screen() {
-  return PlayScreen(*this, {AudioSource_, btnhelp, levelText, Imgjavab, AnswerBaranda, AnswerBarandastring,
-                            chakoshTedadText, pref_enfegar, winPanelAnimation, btnChar, adrewardpelorin,
-                            shemareshClick});
-}
+PlayScreen gamemaneger::screen() { return PlayScreen::Over(*this); }
 
-AnswerBoard gamemaneger::board() {
-  return AnswerBoard(*this, {Answer, GetAnswer, AllText, EnterBtns, isRevealedByHelp, num, counter, move, NumChar,
-                             RowsConter, Rows, pref_btn});
-}
+AnswerBoard gamemaneger::board() { return AnswerBoard::Over(*this, isRevealedByHelp); }
 
 }  // namespace kalameh

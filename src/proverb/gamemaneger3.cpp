@@ -272,16 +272,9 @@ void gamemaneger3::SaveProverbLevelCompleted(int level) { progress().markComplet
 
 ProverbProgress gamemaneger3::progress() const { return {prefs(), LevelKey, CompletedLevelsKey}; }
 
-PlayScreen gamemaneger3::screen() {
-  return PlayScreen(*this, {AudioSource_, btnhelp, levelText, Imgjavab, AnswerBaranda, AnswerBarandastring,
-                            chakoshTedadText, pref_enfegar, winPanelAnimation, btnChar, adrewardpelorin,
-                            shemareshClick});
-}
+PlayScreen gamemaneger3::screen() { return PlayScreen::Over(*this); }
 
-AnswerBoard gamemaneger3::board() {
-  return AnswerBoard(*this, {Answer, GetAnswer, AllText, EnterBtns, helpLocked, num, counter, move, NumChar,
-                             RowsConter, Rows, pref_btn});
-}
+AnswerBoard gamemaneger3::board() { return AnswerBoard::Over(*this, helpLocked); }
 
 // ---------------------------------------------------------------- hints and reveal
 
