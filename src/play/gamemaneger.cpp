@@ -5,7 +5,6 @@
 #include "ads/banner.h"
 #include "menu/animemtiyazStart.h"
 #include "menu/levelBtns.h"
-#include "missions/DailyMissionManager.h"
 #include "platform/object/Engine.h"
 #include "platform/services/Services.h"
 #include "play/AnswerBoard.h"
@@ -18,7 +17,6 @@
 #include "play/TxtBtn.h"
 #include "play/btns.h"
 #include "state/PrefKeys.h"
-#include "state/SaturatingAdd.h"
 #include "state/emtiyazmanager.h"
 
 namespace kalameh {

@@ -18,7 +18,6 @@
 #include "proverb/ProverbKeyLetters.h"
 #include "proverb/ProverbTexts.h"
 #include "proverb/btns3.h"
-#include "state/PrefKeys.h"
 #include "state/SaturatingAdd.h"
 #include "state/emtiyazmanager.h"
 
