@@ -3,37 +3,24 @@
 #include <gtest/gtest.h>
 
 #include "platform/headless/HeadlessServices.h"
+#include "play/gamemaneger.h"
 #include "support/EngineFixture.h"
 #include "support/SaveJournalPrefs.h"
 
 namespace kalameh::test {
 namespace {
 
-// A controller stand-in with the fields a screen works on, named as the play
-// controllers name them.
-class ScreenOwner : public platform::Behaviour {
- public:
-  platform::Ref<platform::AudioSource> AudioSource_;
-  platform::Ref<platform::Button> btnhelp;
-  platform::Ref<platform::RtlText> levelText;
-  platform::Ref<platform::Image> Imgjavab;
-  platform::Ref<platform::Label> AnswerBaranda;
-  std::vector<std::string> AnswerBarandastring;
-  platform::Ref<platform::Label> chakoshTedadText;
-  platform::Ref<platform::GameObject> pref_enfegar;
-  platform::Ref<WinPanelAnimation> winPanelAnimation;
-  std::vector<platform::Ref<platform::GameObject>> btnChar;
-  int adrewardpelorin = 0;
-  int shemareshClick = 0;
-};
-
 class PlayScreenTest : public EngineFixture {
  protected:
-  void SetUp() override { services.bundle().prefs = std::make_unique<SaveJournalPrefs>(); }
+  void SetUp() override {
+    services.bundle().prefs = std::make_unique<SaveJournalPrefs>();
+    owner.shemareshClick = 0;  // the controller counted its own creation as a scene entry
+  }
   SaveJournalPrefs& prefs() { return static_cast<SaveJournalPrefs&>(*services.bundle().prefs); }
 
   platform::HeadlessServices services{engine};
-  ScreenOwner& owner = engine.CreateObject("Controller").AddComponent<ScreenOwner>();
+  // The picture controller, outside any scene: the screen works on its fields alone.
+  gamemaneger& owner = engine.CreateObject("Controller").AddComponent<gamemaneger>();
   PlayScreen screen = PlayScreen::Over(owner);
 };
 
