@@ -145,6 +145,8 @@ bool AnswerBoard::matches() const {
 
 // ---------------------------------------------------------------- the grid
 
+void AnswerBoard::resetCounts() { f_.filled = f_.counter = f_.move = f_.numChar = f_.row = 0; }
+
 void AnswerBoard::allocate() {
   std::size_t letters = 0;
   for (const std::u16string& word : f_.answer) letters += word.size();
@@ -172,6 +174,18 @@ AnswerBoard::GridCut AnswerBoard::layOut(const GridRule& rule) {
   closeRow(rule);
   raiseGrid(rule);
   return {};
+}
+
+AnswerBoard::GridCut AnswerBoard::build(const GridRule& rule) {
+  allocate();
+  return layOut(rule);
+}
+
+bool AnswerBoard::typeLetter(char16_t letter, platform::GameObject* key) {
+  const int cell = firstOpenCell();
+  if (cell < 0) return false;
+  placeLetter(cell, letter, key);
+  return true;
 }
 
 void AnswerBoard::layWord(int word, const GridRule& rule) {
@@ -300,6 +314,27 @@ platform::Routine AnswerBoard::Rise(platform::Behaviour& owner, Moves& moves, pl
   }
 }
 
+platform::Routine AnswerBoard::Pop(platform::Behaviour& owner, Moves& moves, platform::Ref<platform::Transform> target,
+                                   PopStyle style) {
+  if (!target) co_return;
+  const platform::Vec3 rest = target->localScale();
+  BeginMove(moves, *target, target->localPosition(), rest);
+  target->setLocalScale({style.from, style.from, style.from});
+  double t = 0;
+  while (target) {
+    if (t >= style.duration) {
+      target->setLocalScale(rest);
+      EndMove(moves, *target);
+      co_return;
+    }
+    t += owner.engine().time().deltaTime;
+    const double u = std::clamp(t / style.duration, 0.0, 1.0);
+    const double s = style.from + 0.25 * (1 - std::pow(1 - u, 3)) + 0.04 * std::sin(std::numbers::pi * u);
+    target->setLocalScale(rest * static_cast<float>(s));
+    co_await platform::NextFrame{};
+  }
+}
+
 platform::Routine AnswerBoard::RiseInTurn(platform::Behaviour& owner, Moves& moves,
                                           const std::vector<platform::Ref<platform::GameObject>>& objects, Turn turn) {
   return RiseEach(owner, moves, objects, turn);
@@ -326,6 +361,12 @@ void AnswerBoard::Settle(platform::Behaviour& owner, platform::RoutineHandle& en
     }
   }
   moves.clear();
+}
+
+void AnswerBoard::Restart(platform::Behaviour& owner, platform::RoutineHandle& entrance, Moves& moves,
+                          const std::vector<platform::Ref<platform::GameObject>>& keys, platform::Routine sequence) {
+  Settle(owner, entrance, moves, keys);
+  entrance = owner.StartCoroutine(std::move(sequence));
 }
 
 void AnswerBoard::BeginMove(Moves& moves, platform::Transform& target, platform::Vec3 restPosition,

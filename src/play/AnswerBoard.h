@@ -101,10 +101,23 @@ class AnswerBoard {
     bool pauseWhenEmpty = true;
   };
 
+  // A pop: seconds, and the scale it starts at.
+  struct PopStyle {
+    double duration = 0;
+    float from = 0;
+  };
+
   // The start scale of a growing cell and of the question picture's pop.
   static constexpr float kGrowFrom = 0.75f;
 
   AnswerBoard(platform::Behaviour& owner, Fields fields) : owner_(owner), f_(fields) {}
+  // The board over a controller's fields of these names, which both play controllers
+  // share, and its own per-cell `revealed` flags.
+  template <class Controller>
+  static AnswerBoard Over(Controller& c, std::vector<bool>& revealed) {
+    return AnswerBoard(c, {c.Answer, c.GetAnswer, c.AllText, c.EnterBtns, revealed, c.num, c.counter, c.move, c.NumChar,
+                           c.RowsConter, c.Rows, c.pref_btn});
+  }
 
   // --- cells and letters ---
   int cellCount() const { return static_cast<int>(f_.letters.size()); }
@@ -133,11 +146,17 @@ class AnswerBoard {
   bool matches() const;
 
   // --- the grid ---
+  // Every count goes back to 0: filled, counter, move, numChar and row.
+  void resetCounts();
   // Sizes the per-cell fields for the answer and counts its letters into numChar.
   void allocate();
   // Lays the answer's words out under the row anchors, creating the cells, closing each
   // row (centring it), then raising the grid (the owner's object).
   GridCut layOut(const GridRule& rule);
+  // allocate, then layOut.
+  GridCut build(const GridRule& rule);
+  // Types a letter into the first open cell (placeLetter); false when none is open.
+  bool typeLetter(char16_t letter, platform::GameObject* key);
   // Creates the cells of one word in the current row (`CreatGameObject`).
   void layWord(int word, const GridRule& rule);
   // Destroys the cells (at the end of the frame).
@@ -154,13 +173,15 @@ class AnswerBoard {
   // Shows the win panel and plays its opening; nothing without a panel.
   static void OpenWinPanel(WinPanelAnimation* panel);
   // The next level is built once the panel has shrunk away and hidden; an owner gone by
-  // then (the scene left) builds nothing.
+  // then (the scene left) builds nothing. False, and nothing done, without a panel.
   template <class Owner>
-  static void CloseWinPanelThenGoOn(Owner& owner, WinPanelAnimation& panel) {
+  static bool CloseWinPanelThenGoOn(Owner& owner, WinPanelAnimation* panel) {
+    if (!panel) return false;
     platform::Ref<Owner> self = owner;
-    panel.CloseAnimation([self] {
+    panel->CloseAnimation([self] {
       if (Owner* controller = self.get()) controller->GoToNextLevel();
     });
+    return true;
   }
 
   // --- the entrance ---
@@ -169,6 +190,12 @@ class AnswerBoard {
   // at rest; a destroyed target ends it at once. Recorded in `moves` while it runs.
   static platform::Routine Rise(platform::Behaviour& owner, Moves& moves, platform::Ref<platform::Transform> target,
                                 RiseStyle style);
+  // A pop of one object in place: it starts at scale `from`, then grows, eased out with a
+  // little overshoot, as a share of its resting scale, and ends exactly at rest; a
+  // destroyed (or no) target ends it at once.
+  // Recorded in `moves` while it runs.
+  static platform::Routine Pop(platform::Behaviour& owner, Moves& moves, platform::Ref<platform::Transform> target,
+                               PopStyle style);
   // One group of the entrance, started one by one as routines of the owner. Indices,
   // not iterators: the objects may be replaced while the group waits.
   static platform::Routine RiseInTurn(platform::Behaviour& owner, Moves& moves,
@@ -181,6 +208,9 @@ class AnswerBoard {
   // every key it was to show is shown and everything it was moving is put at rest.
   static void Settle(platform::Behaviour& owner, platform::RoutineHandle& entrance, Moves& moves,
                      const std::vector<platform::Ref<platform::GameObject>>& keys);
+  // Settles the running entrance, then starts `sequence` as the new one.
+  static void Restart(platform::Behaviour& owner, platform::RoutineHandle& entrance, Moves& moves,
+                      const std::vector<platform::Ref<platform::GameObject>>& keys, platform::Routine sequence);
   static void BeginMove(Moves& moves, platform::Transform& target, platform::Vec3 restPosition,
                         platform::Vec3 restScale);
   static void EndMove(Moves& moves, const platform::Transform& target);

@@ -1,43 +1,32 @@
 #include "play/gamemaneger.h"
 
 #include <algorithm>
-#include <array>
-#include <cmath>
-#include <numbers>
 
-#include "ads/AdOrvel.h"
 #include "ads/banner.h"
-#include "menu/alarmAnim.h"
 #include "menu/animemtiyazStart.h"
 #include "menu/levelBtns.h"
-#include "menu/update.h"
-#include "missions/DailyMissionManager.h"
-#include "platform/anim/Animator.h"
 #include "platform/object/Engine.h"
 #include "platform/services/Services.h"
 #include "play/AnswerBoard.h"
+#include "play/HintPurchase.h"
+#include "play/LevelTable.h"
+#include "play/PictureCategory.h"
+#include "play/PlayScreen.h"
 #include "play/PlayTexts.h"
 #include "play/ToPersianNumber.h"
 #include "play/TxtBtn.h"
-#include "play/adpelorin.h"
 #include "play/btns.h"
 #include "state/PrefKeys.h"
-#include "state/SaturatingAdd.h"
 #include "state/emtiyazmanager.h"
 
 namespace kalameh {
 
 namespace {
-constexpr char kKeyTag[] = "btnCharacter";
-constexpr char kMissTrigger[] = "miss";
-// The transition counter shows an interstitial once it passes this mark...
-constexpr int kInterstitialMark = 5;
+// The transition counter shows an interstitial once it reaches this mark...
+constexpr int kInterstitialMark = 6;
 // ...and the sibling-game promotion when a transition brings it exactly here.
 constexpr int kPromotionMark = 4;
 constexpr double kPromotionDelay = 1.0;
-// Level indices at which the coin-notice panel opens as the level is about to start.
-constexpr std::array kMilestones1{7, 20, 40, 60, 80, 97, 130, 151, 175};
-constexpr std::array kMilestones2{3, 15, 38};
 // The picture grid: the layout's own metrics; it stops before a row past the last anchor.
 const AnswerBoard::GridRule& PictureGrid() {
   static const AnswerBoard::GridRule rule{};
@@ -53,27 +42,14 @@ platform::Prefs& PrefsOf(const platform::Component& c) { return *c.engine().serv
 
 // ---------------------------------------------------------------- lifecycle
 
-void gamemaneger::Awake() {
-  platform::Prefs& prefs = PrefsOf(*this);
-  shemareshClick = SaturatingAdd(prefs.GetInt(PrefKeys::kShemareshClick), 1);
-  prefs.SetInt(PrefKeys::kShemareshClick, shemareshClick);
-  prefs.Save();
-}
+void gamemaneger::Awake() { screen().countSceneEntry(); }
 
 void gamemaneger::Start() {
   initialPosition = transform().position();
   if (banner* placement = engine().FindObjectOfType<banner>()) placement->showbanner();
   dastaBandy = levelBtns::dastabandy;
-  if (dastaBandy == 1) {
-    levelbtns = levelBtns::levelbtn;
-    Level = savedFrontier(PrefKeys::kLevel);
-    warnIfTableShort(kLastLevel1);
-  } else if (dastaBandy == 2) {
-    levelbtns2 = levelBtns::levelbtn2;
-    Level2 = savedFrontier(PrefKeys::kLevel2);
-    warnIfTableShort(kLastLevel2);
-    engine().log().info(std::to_string(levelbtns2));
-  }
+  if (const auto category = PictureCategory::Of(*this)) category->begin();
+  if (dastaBandy == 2) engine().log().info(std::to_string(levelbtns2));
   AudioSource_ = GetComponent<platform::AudioSource>();
   GetState(GameState::Redy);
 }
@@ -89,64 +65,36 @@ void gamemaneger::GetState(GameState Get) {
 }
 
 void gamemaneger::GetStateByNumber(int Get) {
-  if (Get < 0 || Get > static_cast<int>(GameState::WinGame)) {
-    engine().log().error("gamemaneger.GetState: no state numbered " + std::to_string(Get));
-    return;
-  }
-  GetState(static_cast<GameState>(Get));
+  if (screen().namesState(Get, static_cast<int>(GameState::WinGame), "gamemaneger.GetState: no state numbered "))
+    GetState(static_cast<GameState>(Get));
 }
 
 void gamemaneger::startLevel() {
   settleEntrance();
   answerChecked = false;
   isStageAnimating = false;
-  if (dastaBandy == 1) {
-    takeChosenLevel(levelBtns::levelbtn, levelbtns, Level);
-    capLevel(Level, kLastLevel1, PrefKeys::kLevel);
-    UpdateLevelText();
-  } else if (dastaBandy == 2) {
-    takeChosenLevel(levelBtns::levelbtn2, levelbtns2, Level2);
-    capLevel(Level2, kLastLevel2, PrefKeys::kLevel2);
+  if (const auto category = PictureCategory::Of(*this)) {
+    category->takeChosenLevel();
+    if (screen().holdAtCap(category->level(), category->lastLevel(), category->frontierKey()))
+      PrefsOf(*this).Save();
     UpdateLevelText();
   }
   emtiyazmanager::chakoshTedad = 5;
-  resetCounters();
+  board().resetCounts();
   GetDataFromDataBase();
   setDataForBtns();
-  hideTaggedKeys();
+  screen().hideKeys();
   buildGrid();
   GetState(GameState::InGame);
   StartStageEnterAnimation();
 }
 
-void gamemaneger::takeChosenLevel(std::int32_t& chosen, int& copy, int& level) {
-  if (chosen == 0) return;
-  // A chosen number is 1-based; one below 1 cannot name a level and plays the first.
-  level = chosen > 0 ? chosen - 1 : 0;
-  chosen = 0;
-  copy = 0;
-}
-
-void gamemaneger::capLevel(int& level, int fullCap, const char* key) {
-  const int cap = lastLevel(fullCap);
-  if (level <= cap) return;
-  if (update* prompt = engine().FindObjectOfType<update>()) prompt->playAnimupdate();
-  level = cap;
-  platform::Prefs& prefs = PrefsOf(*this);
-  prefs.SetInt(key, cap);
-  prefs.Save();
-  setHelpInteractable(false);
-}
-
 void gamemaneger::enterWin() {
   isStageAnimating = false;
-  if (platform::Label* hammers = chakoshTedadText.get())
-    hammers->setText(std::to_string(emtiyazmanager::chakoshTedad));
+  const PlayScreen s = screen();
+  s.showHammers();
   branda();
-  openWinPanel();
-  destroyCells();
-  showRecordedKeys(false);
-  resetGridPlacement();
+  s.clearBoardForWin(board(), false, initialPosition);
 }
 
 // ---------------------------------------------------------------- typing
@@ -154,9 +102,8 @@ void gamemaneger::enterWin() {
 void gamemaneger::GetChar(char16_t get, platform::GameObject* gm) {
   if (isStageAnimating || CurrenState == GameState::WinGame) return;
   if (num < cellCount()) {
-    play(btnclickaudio);
-    AnswerBoard b = board();
-    if (int cell = b.firstOpenCell(); cell >= 0) b.placeLetter(cell, get, gm);
+    screen().play(btnclickaudio);
+    board().typeLetter(get, gm);
     num = std::min(num + 1, cellCount());
   }
   if (num == cellCount()) checkAnswer();
@@ -165,7 +112,7 @@ void gamemaneger::GetChar(char16_t get, platform::GameObject* gm) {
 void gamemaneger::cleanchar(int GetId) {
   AnswerBoard b = board();
   if (!b.clearable(GetId)) return;
-  if (btncleneaudio) play(btncleneaudio);
+  if (btncleneaudio) screen().play(btncleneaudio);
   b.clearCell(GetId);
 }
 
@@ -175,73 +122,42 @@ void gamemaneger::checkAnswer() {
   if (answerChecked || cellCount() == 0 || num < cellCount()) return;
   if (!answerMatches()) return;
   answerChecked = true;
-  play(winaudio);
+  screen().play(winaudio);
   GetState(GameState::WinGame);
   reportToMissions();
-  if (dastaBandy == 1) creditFirstWin(Level, kLastLevel1, PrefKeys::kLevel);
-  if (dastaBandy == 2) creditFirstWin(Level2, kLastLevel2, PrefKeys::kLevel2);
-  setHelpInteractable(false);
+  if (const auto category = PictureCategory::Of(*this)) category->creditWin(kFirstWinCoins);
+  screen().setHelp(false);
 }
 
 bool gamemaneger::answerMatches() {
   // Only the first wrong word is examined; its every wrong letter is told.
   const int misses = board().missesInFirstWrongWord();
-  for (int k = 0; k < misses; ++k) missFeedback();
+  for (int k = 0; k < misses; ++k) screen().tellMiss(wrongaudio);
   return misses == 0;
 }
 
-void gamemaneger::missFeedback() {
-  if (platform::Animator* animator = GetComponent<platform::Animator>()) animator->SetTrigger(kMissTrigger);
-  play(wrongaudio);
-}
-
-bool gamemaneger::IsFirstTimeCompletingLevel() const {
-  if (dastaBandy == 1) return savedFrontier(PrefKeys::kLevel) == Level;
-  if (dastaBandy == 2) return savedFrontier(PrefKeys::kLevel2) == Level2;
-  return false;
-}
+bool gamemaneger::IsFirstTimeCompletingLevel() const { return PictureCategory::AtFrontier(*this); }
 
 void gamemaneger::reportToMissions() {
   if (!IsFirstTimeCompletingLevel()) {
     engine().log().info(PlayTexts::kReplayedLevel);
     return;
   }
-  if (!DailyMissionManager::Instance.get()) {
-    engine().log().warning(PlayTexts::kNoMissionManager);
-    return;
-  }
-  if (dastaBandy == 1) DailyMissionManager::CompleteImageToImage(Level);
-  if (dastaBandy == 2) DailyMissionManager::CompleteCombinedImage(Level2);
-}
-
-void gamemaneger::creditFirstWin(int& level, int fullCap, const char* key) {
-  // The last record of a short table is the cap: a re-solve there pays nothing, as
-  // index 512 does with a full table.
-  if (savedFrontier(key) == level && level < lastLevel(fullCap)) {
-    PrefsOf(*this).SetInt(key, level + 1);
-    emtiyazmanager::AddCoins(kFirstWinCoins);  // writes "myEmtiyaz" and saves both keys
-  }
-  level = SaturatingAdd(level, 1);
+  const auto category = PictureCategory::Of(*this);  // a first solution has a category
+  screen().reportMission(category->mission(), category->level(), PlayTexts::kNoMissionManager);
 }
 
 // ---------------------------------------------------------------- the overlay and caption
 
 void gamemaneger::branda() {
-  const DataBase* solved = record(dastaBandy == 2 ? Level2 : Level);
-  if (platform::Image* picture = Imgjavab.get(); picture && solved && (dastaBandy == 1 || dastaBandy == 2))
-    picture->setPicture(dastaBandy == 1 ? solved->ImgLevel : solved->ImgLevel2);
-  if (platform::Label* text = AnswerBaranda.get(); text && !AnswerBarandastring.empty())
-    text->setText(AnswerBarandastring.front());
-  AnswerBoard::Burst(*this, pref_enfegar.get());
+  const auto category = PictureCategory::Of(*this);
+  const DataBase* solved = category ? LevelTable::At(DB, category->level()) : nullptr;
+  screen().fillOverlay(solved ? &category->picture(*solved) : nullptr);
 }
 
 void gamemaneger::UpdateLevelText() {
-  platform::RtlText* caption = levelText.get();
-  if (!caption) return;
-  int shown = 0;
-  if (dastaBandy == 2) shown = SaturatingAdd(Level2, 1);
-  if (dastaBandy == 1) shown = SaturatingAdd(Level, 1);
-  caption->setText(std::string(PlayTexts::kLevelCaption) + kalameh::ToPersianNumber(shown));
+  // A scene of neither category shows level 0.
+  screen().showCaption(PlayTexts::kLevelCaption, dastaBandy == 2 ? Level2 : dastaBandy == 1 ? Level : -1);
 }
 
 std::string gamemaneger::ToPersianNumber(int number) { return kalameh::ToPersianNumber(number); }
@@ -249,87 +165,52 @@ std::string gamemaneger::ToPersianNumber(int number) { return kalameh::ToPersian
 // ---------------------------------------------------------------- going on
 
 void gamemaneger::nextMarhala() {
-  if (winPanelAnimation.get()) {
-    closeWinPanelThenGoOn();
-    return;
-  }
-  transitionAtOnce();
+  if (!AnswerBoard::CloseWinPanelThenGoOn(*this, winPanelAnimation.get())) transitionAtOnce();
 }
 
 void gamemaneger::transitionAtOnce() {
-  setHelpInteractable(true);
-  destroyCells();
-  showRecordedKeys(true);
+  screen().setHelp(true);
+  AnswerBoard b = board();
+  b.destroyCells();
+  b.showTypedKeys(true);
+  b.putGridBack(initialPosition);
   answerChecked = false;
   isStageAnimating = false;
-  resetCounters();
-  resetGridPlacement();
+  b.resetCounts();
   GoToNextLevel();
 }
 
 void gamemaneger::GoToNextLevel() {
-  setHelpInteractable(true);
-  platform::Prefs& prefs = PrefsOf(*this);
-  shemareshClick = SaturatingAdd(shemareshClick, 1);
-  if (shemareshClick > kInterstitialMark) {
-    if (AdOrvel* interstitial = engine().FindObjectOfType<AdOrvel>()) interstitial->Show();
-    shemareshClick = 0;
-  }
-  prefs.SetInt(PrefKeys::kShemareshClick, shemareshClick);
-  prefs.Save();
-  adrewardpelorin = prefs.GetInt(PrefKeys::kAdpelorin);
+  const PlayScreen s = screen();
+  s.setHelp(true);
+  s.countTransition(kInterstitialMark);
+  adrewardpelorin = PrefsOf(*this).GetInt(PrefKeys::kAdpelorin);
   if (adrewardpelorin == 0 && shemareshClick == kPromotionMark) Invoke("adpelorinShow", kPromotionDelay);
-  if (milestoneAhead()) {
+  if (const auto category = PictureCategory::Of(*this); category && category->milestoneAhead()) {
     if (animemtiyazStart* notice = engine().FindObjectOfType<animemtiyazStart>()) notice->playStartEmtiyaz();
   }
   GetState(GameState::Redy);
 }
 
-bool gamemaneger::milestoneAhead() const {
-  // Each list is tested in its own category only: a category-1 scene keeps Level2 at
-  // whatever the scene gave it (3 by default, itself a category-2 milestone).
-  if (dastaBandy == 1) return std::find(kMilestones1.begin(), kMilestones1.end(), Level) != kMilestones1.end();
-  if (dastaBandy == 2) return std::find(kMilestones2.begin(), kMilestones2.end(), Level2) != kMilestones2.end();
-  return false;
-}
-
 void gamemaneger::GoOnAfterOverlay() { GetState(GameState::Redy); }
 
-void gamemaneger::shafhaStart() {
-  engine().scenes().LoadScene("start");
-  if (AudioSource_.get()) play(btnsClickPlay);
-  levelBtns::levelbtn = 0;
-}
-
-// ---------------------------------------------------------------- the win panel
-
-void gamemaneger::openWinPanel() { AnswerBoard::OpenWinPanel(winPanelAnimation.get()); }
-
-void gamemaneger::closeWinPanelThenGoOn() { AnswerBoard::CloseWinPanelThenGoOn(*this, *winPanelAnimation); }
+void gamemaneger::shafhaStart() { screen().backToMenu(btnsClickPlay); }
 
 // ---------------------------------------------------------------- level data and grid
 
 void gamemaneger::GetDataFromDataBase() {
-  if (dastaBandy != 1 && dastaBandy != 2) return;
-  const int index = dastaBandy == 1 ? Level : Level2;
-  const DataBase* level = record(index);
-  if (!level) {
-    engine().log().error("the level table has no record at index " + std::to_string(index));
-    return;
-  }
-  const bool first = dastaBandy == 1;
-  if (platform::Image* picture = ImgSoal.get()) picture->setPicture(first ? level->ImgLevel : level->ImgLevel2);
-  Answer = first ? level->Answer : level->Answer2;
-  AnswerBarandastring = first ? level->AnswerBaranda : level->AnswerBaranda2;
-  BtnCharacter = first ? level->BtnChar : level->BtnChar2;
+  const auto category = PictureCategory::Of(*this);
+  if (!category) return;
+  if (const DataBase* level = LevelTable::At(DB, category->level()))
+    category->load(*level);
+  else
+    engine().log().error("the level table has no record at index " + std::to_string(category->level()));
 }
 
 void gamemaneger::setDataForBtns() {
-  btnChar.clear();
-  for (platform::GameObject* key : engine().FindGameObjectsWithTag(kKeyTag)) btnChar.emplace_back(key);
-  const std::size_t lettered = std::min(BtnCharacter.size(), btnChar.size());
-  for (std::size_t i = 0; i < lettered; ++i)
-    if (btns* key = btnChar[i]->GetComponent<btns>()) key->SetCharacter(BtnCharacter[i]);
+  const PlayScreen s = screen();
+  s.findKeys();
+  s.giveLetters<btns>(BtnCharacter);
 }
 
 void gamemaneger::buildGrid() {
@@ -349,40 +230,23 @@ void gamemaneger::CreatGameObject(int Get_i) { board().layWord(Get_i, PictureGri
 
 // ---------------------------------------------------------------- collaborators
 
-void gamemaneger::adpelorinShow() {
-  if (adpelorin* promotion = engine().FindObjectOfType<adpelorin>()) promotion->adin();
-}
+void gamemaneger::adpelorinShow() { screen().showPromotion(); }
 
-void gamemaneger::sedaChakosh() { play(chakoshaudio); }
+void gamemaneger::sedaChakosh() { screen().play(chakoshaudio); }
 
-void gamemaneger::tabligh() { play(btnsClickPlay); }
+void gamemaneger::tabligh() { screen().play(btnsClickPlay); }
 
 // ---------------------------------------------------------------- hints
 
 void gamemaneger::GetHelp() {
   if (CurrenState == GameState::WinGame || isStageAnimating) return;
-  if (emtiyaz < kHintPrice) {
-    refuseHint();
-    return;
-  }
-  AnswerBoard b = board();
-  if (!b.hasHintCandidate()) return;
-  play(helpaudio);
-  // The price comes off the balance itself, not off the frame's copy of it, so coins
-  // credited earlier in this frame are not lost; the copy follows at once.
-  emtiyazmanager::AddCoins(-kHintPrice);
-  emtiyaz = emtiyazmanager::emtiyaz;
-  b.revealRandomCell(*engine().services().random);
+  const HintPurchase::Price price{kHintPrice, kPromotionAfterRefusedHint};
+  if (!HintPurchase::Buy(screen(), board(), emtiyaz, price, helpaudio, *engine().services().random)) return;
+  emtiyaz = emtiyazmanager::emtiyaz;  // the frame's copy follows the balance at once
   if (num >= cellCount()) {
     num = cellCount();
     checkAnswer();
   }
-}
-
-void gamemaneger::refuseHint() {
-  if (alarmAnim* alarm = engine().FindObjectOfType<alarmAnim>()) alarm->alarmAnimation();
-  adrewardpelorin = PrefsOf(*this).GetInt(PrefKeys::kAdpelorin);
-  if (adrewardpelorin == 0) Invoke("adpelorinShow", kPromotionAfterRefusedHint);
 }
 
 char16_t gamemaneger::GetCorrectCharAtIndex(int globalIndex) const {
@@ -392,8 +256,7 @@ char16_t gamemaneger::GetCorrectCharAtIndex(int globalIndex) const {
 // ---------------------------------------------------------------- the entrance
 
 void gamemaneger::StartStageEnterAnimation() {
-  settleEntrance();
-  entrance_ = StartCoroutine(PlayStageEnterAnimation());
+  AnswerBoard::Restart(*this, entrance_, entranceMoves_, btnChar, PlayStageEnterAnimation());
 }
 
 void gamemaneger::settleEntrance() { AnswerBoard::Settle(*this, entrance_, entranceMoves_, btnChar); }
@@ -412,24 +275,9 @@ platform::Routine gamemaneger::PlayStageEnterAnimation() {
 }
 
 platform::Routine gamemaneger::AnimateQuestionImage() {
-  if (!ImgSoal) co_return;
-  platform::Ref<platform::Transform> node = ImgSoal->transform();
-  const platform::Vec3 rest = node->localScale();
-  AnswerBoard::BeginMove(entranceMoves_, *node, node->localPosition(), rest);
-  node->setLocalScale({kPopStartScale, kPopStartScale, kPopStartScale});
-  double t = 0;
-  while (node) {
-    if (t >= kQuestionPop) {
-      node->setLocalScale(rest);
-      AnswerBoard::EndMove(entranceMoves_, *node);
-      co_return;
-    }
-    t += engine().time().deltaTime;
-    const double u = std::clamp(t / kQuestionPop, 0.0, 1.0);
-    const double s = kPopStartScale + 0.25 * (1 - std::pow(1 - u, 3)) + 0.04 * std::sin(std::numbers::pi * u);
-    node->setLocalScale(rest * static_cast<float>(s));
-    co_await platform::NextFrame{};
-  }
+  platform::Ref<platform::Transform> picture;
+  if (ImgSoal) picture = ImgSoal->transform();
+  return AnswerBoard::Pop(*this, entranceMoves_, std::move(picture), {kQuestionPop, kPopStartScale});
 }
 
 platform::Routine gamemaneger::AnimateAnswerCells() {
@@ -461,58 +309,10 @@ platform::Routine gamemaneger::AnimateSingleBottomButton(platform::Ref<platform:
 
 // ---------------------------------------------------------------- helpers
 
-void gamemaneger::resetCounters() {
-  num = 0;
-  counter = 0;
-  move = 0;
-  NumChar = 0;
-  RowsConter = 0;
-}
+int gamemaneger::lastLevel(int fullCap) const { return LevelTable::LastIndex(DB, fullCap); }
 
-void gamemaneger::resetGridPlacement() { board().putGridBack(initialPosition); }
+PlayScreen gamemaneger::screen() { return PlayScreen::Over(*this); }
 
-void gamemaneger::destroyCells() { board().destroyCells(); }
-
-void gamemaneger::showRecordedKeys(bool clearRecords) { board().showTypedKeys(clearRecords); }
-
-void gamemaneger::hideTaggedKeys() {
-  for (platform::GameObject* key : engine().FindGameObjectsWithTag(kKeyTag)) key->SetActive(false);
-}
-
-void gamemaneger::setHelpInteractable(bool on) {
-  if (platform::Button* help = btnhelp.get()) help->setInteractable(on);
-}
-
-void gamemaneger::play(const platform::AudioClip& clip) {
-  if (platform::AudioSource* player = AudioSource_.get()) player->PlayOneShot(clip);
-}
-
-int gamemaneger::savedFrontier(const char* key) const {
-  // A damaged store may hold a negative frontier; it reads as the first level, so the
-  // first win there writes a sound value back.
-  return std::max(PrefsOf(*this).GetInt(key), 0);
-}
-
-int gamemaneger::lastLevel(int fullCap) const {
-  if (DB.empty()) return 0;
-  return static_cast<int>(std::min(DB.size() - 1, static_cast<std::size_t>(fullCap)));
-}
-
-void gamemaneger::warnIfTableShort(int fullCap) {
-  const int last = lastLevel(fullCap);
-  if (last >= fullCap) return;
-  engine().log().warning("the level table ends at index " + std::to_string(last) + " before the last level " +
-                         std::to_string(fullCap) + "; index " + std::to_string(last) + " is played as the last level");
-}
-
-const DataBase* gamemaneger::record(int index) const {
-  if (index < 0 || static_cast<std::size_t>(index) >= DB.size()) return nullptr;
-  return &DB[static_cast<std::size_t>(index)];
-}
-
-AnswerBoard gamemaneger::board() {
-  return AnswerBoard(*this, {Answer, GetAnswer, AllText, EnterBtns, isRevealedByHelp, num, counter, move, NumChar,
-                             RowsConter, Rows, pref_btn});
-}
+AnswerBoard gamemaneger::board() { return AnswerBoard::Over(*this, isRevealedByHelp); }
 
 }  // namespace kalameh

@@ -51,6 +51,7 @@
 #include "effects/WinPanelAnimation.h"
 #include "play/AnswerBoard.h"
 #include "play/AnswerCellOwner.h"
+#include "play/PlayScreen.h"
 #include "play/DataBase.h"
 #include "play/GameState.h"
 
@@ -233,36 +234,19 @@ class gamemaneger : public platform::Behaviour, public AnswerCellOwner {
  private:
   void startLevel();
   void enterWin();
-  void takeChosenLevel(std::int32_t& chosen, int& copy, int& level);
-  void capLevel(int& level, int fullCap, const char* key);
-  void creditFirstWin(int& level, int fullCap, const char* key);
   void reportToMissions();
   void buildGrid();
-  void resetCounters();
-  void resetGridPlacement();
-  void destroyCells();
-  void showRecordedKeys(bool clearRecords);
-  void hideTaggedKeys();
-  void setHelpInteractable(bool on);
-  void play(const platform::AudioClip& clip);
-  void missFeedback();
   bool answerMatches();
-  void warnIfTableShort(int fullCap);
-  bool milestoneAhead() const;
   AnswerBoard::Moves entranceMoves_;     // what the entrance is moving now
   platform::RoutineHandle entrance_;      // the running sequence, if any
   // A level started again while its entrance runs is first brought to rest (see
   // AnswerBoard::Settle).
   void settleEntrance();
-  void refuseHint();
-  void openWinPanel();
-  void closeWinPanelThenGoOn();
   void transitionAtOnce();
   int cellCount() const { return static_cast<int>(GetAnswer.size()); }
-  int savedFrontier(const char* key) const;
-  const DataBase* record(int index) const;
-  // The shared answer grid, over this controller's fields.
+  // The shared answer grid and what surrounds it, over this controller's fields.
   AnswerBoard board();
+  PlayScreen screen();
 };
 
 }  // namespace kalameh

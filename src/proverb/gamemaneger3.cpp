@@ -4,24 +4,20 @@
 #include <string>
 #include <utility>
 
-#include "ads/AdOrvel.h"
-#include "menu/alarmAnim.h"
 #include "menu/levelBtns.h"
-#include "menu/update.h"
 #include "missions/DailyMissionManager.h"
-#include "platform/anim/Animator.h"
 #include "platform/object/Engine.h"
 #include "platform/object/TypeInfo.h"
 #include "platform/services/Services.h"
 #include "play/AnswerBoard.h"
-#include "play/adpelorin.h"
+#include "play/HintPurchase.h"
+#include "play/LevelTable.h"
+#include "play/PlayScreen.h"
 #include "play/animBaranda.h"
-#include "play/ToPersianNumber.h"
-#include "proverb/ProverbCompletedList.h"
+#include "proverb/ProverbProgress.h"
 #include "proverb/ProverbKeyLetters.h"
 #include "proverb/ProverbTexts.h"
 #include "proverb/btns3.h"
-#include "state/PrefKeys.h"
 #include "state/SaturatingAdd.h"
 #include "state/emtiyazmanager.h"
 
@@ -32,9 +28,6 @@ namespace {
 using platform::GameObject;
 using platform::Ref;
 
-constexpr char kKeyTag[] = "btnCharacter";
-constexpr char kMissTrigger[] = "miss";
-constexpr char kMenuScene[] = "start";
 // After a win the filled count stands at this, whatever the answer's length.
 constexpr int kFilledAfterWin = 30;
 // The transition counter offers an interstitial when it reaches this.
@@ -72,9 +65,7 @@ void gamemaneger3::Start() {
   Level = prefs().GetInt(LevelKey, 0);
   GetState(GameState3::Redy);
   // The scene entry counts toward the interstitial but never shows one itself.
-  shemareshClick = SaturatingAdd(prefs().GetInt(PrefKeys::kShemareshClick, 0), 1);
-  prefs().SetInt(PrefKeys::kShemareshClick, shemareshClick);
-  prefs().Save();
+  screen().countSceneEntry();
 }
 
 void gamemaneger3::Update() { emtiyaz = emtiyazmanager::emtiyaz; }
@@ -82,12 +73,9 @@ void gamemaneger3::Update() { emtiyaz = emtiyazmanager::emtiyaz; }
 // ---------------------------------------------------------------- states
 
 void gamemaneger3::GetState(int Get) {
-  if (Get < 0 || Get > static_cast<int>(GameState3::WinGame)) {
-    engine().log().error("gamemaneger3.GetState: no state " + std::to_string(Get) +
-                         " (0 Redy, 1 InGame, 2 WinGame)");
-    return;
-  }
-  GetState(static_cast<GameState3>(Get));
+  const int last = static_cast<int>(GameState3::WinGame);
+  if (screen().namesState(Get, last, "gamemaneger3.GetState: no state ", " (0 Redy, 1 InGame, 2 WinGame)"))
+    GetState(static_cast<GameState3>(Get));
 }
 
 void gamemaneger3::GetState(GameState3 Get) {
@@ -109,28 +97,21 @@ void gamemaneger3::StartLevel() {
   }
   ApplyLevelCap();
   UpdateLevelText();
-  num = counter = move = NumChar = RowsConter = 0;
+  board().resetCounts();
   GetDataFromDataBase();
   if (DB.empty()) return;  // nothing to build; the controller stays Redy
   BuildAnswerGrid();
   setDataForBtns();
-  for (GameObject* key : engine().FindGameObjectsWithTag(kKeyTag)) key->SetActive(false);
+  screen().hideKeys();
   GetState(GameState3::InGame);
   StartEntranceAnimation();
 }
 
 void gamemaneger3::ApplyLevelCap() {
-  if (Level <= kLastLevelIndex) return;
-  if (update* prompt = engine().FindObjectOfType<update>()) prompt->playAnimupdate();
-  Level = kLastLevelIndex;
-  prefs().SetInt(LevelKey, kLastLevelIndex);  // saved by the level start's last step
-  SetHelpButton(false);
+  screen().holdAtCap(Level, kLastLevelIndex, LevelKey);  // saved by the level start's last step
 }
 
-void gamemaneger3::UpdateLevelText() {
-  if (platform::RtlText* caption = levelText.get())
-    caption->setText(std::string(ProverbTexts::kLevelCaption) + ToPersianNumber(SaturatingAdd(Level, 1)));
-}
+void gamemaneger3::UpdateLevelText() { screen().showCaption(ProverbTexts::kLevelCaption, Level); }
 
 // ---------------------------------------------------------------- level data and grid
 
@@ -153,10 +134,7 @@ void gamemaneger3::GetDataFromDataBase() {
 }
 
 void gamemaneger3::BuildAnswerGrid() {
-  AnswerBoard b = board();
-  b.allocate();
-  counter = move = RowsConter = 0;
-  const AnswerBoard::GridCut cut = b.layOut(ProverbGrid());
+  const AnswerBoard::GridCut cut = board().build(ProverbGrid());
   // Content that needs more rows than the scene has anchors: the cells laid so far
   // stay, the rest get none, and no anchor past the last is ever touched.
   if (cut.cut)
@@ -173,16 +151,13 @@ std::vector<char16_t> gamemaneger3::GenerateBtnCharactersFromAnswer(const std::v
 }
 
 void gamemaneger3::setDataForBtns() {
-  btnChar.clear();
-  for (GameObject* key : engine().FindGameObjectsWithTag(kKeyTag)) btnChar.emplace_back(key);
-  if (btnChar.empty()) {
+  const PlayScreen s = screen();
+  if (s.findKeys() == 0) {
     engine().log().warning(ProverbTexts::kNoKeys);
     return;
   }
   BtnCharacter = GenerateBtnCharactersFromAnswer(Answer, static_cast<int>(btnChar.size()));
-  for (std::size_t i = 0; i < btnChar.size() && i < BtnCharacter.size(); ++i)
-    if (GameObject* key = btnChar[i].get())
-      if (btns3* letterKey = key->GetComponent<btns3>()) letterKey->SetCharacter(BtnCharacter[i]);
+  s.giveLetters<btns3>(BtnCharacter);
 }
 
 // ---------------------------------------------------------------- typing
@@ -194,11 +169,7 @@ void gamemaneger3::GetChar(char16_t get, GameObject& gm) {
   if (currentLevelFinished) return;
   if (num < NumChar) {
     PlaySound(btnclickaudio);
-    AnswerBoard b = board();
-    if (int cell = b.firstOpenCell(); cell >= 0) {
-      b.placeLetter(cell, get, &gm);
-      ++num;
-    }
+    if (board().typeLetter(get, &gm)) ++num;
   }
   if (num == NumChar) checkAnswer();
 }
@@ -215,12 +186,11 @@ void gamemaneger3::cleanchar(int GetId) {
 void gamemaneger3::checkAnswer() {
   if (GetAnswer.empty() || Answer.empty() || currentLevelFinished) return;
   if (!board().matches()) {
-    PlaySound(wrongaudio);
-    if (platform::Animator* animator = GetComponent<platform::Animator>()) animator->SetTrigger(kMissTrigger);
+    screen().tellMiss(wrongaudio);
     return;
   }
   RecordWin(Level);
-  SetHelpButton(false);
+  screen().setHelp(false);
 }
 
 void gamemaneger3::RecordWin(int level) {
@@ -238,20 +208,10 @@ void gamemaneger3::WinLevel(int level, bool firstSolution) {
 void gamemaneger3::RecordFirstSolution(int level) {
   // The list, the progress, the coins and the mission count go to the store in one
   // commit: a crash between two would keep the level solved but lose its coins for good.
-  SaveProverbLevelCompleted(level);
-  if (level >= prefs().GetInt(LevelKey, 0)) {
-    prefs().SetInt(LevelKey, SaturatingAdd(level, 1));
-    emtiyazmanager::AddCoins(kWinReward, false);
-  }
-  ReportMission(level);  // the mission's own save, when it counts, is that commit
+  progress().recordFirstSolution(level, kWinReward);
+  // The mission's own save, when it counts, is that commit.
+  screen().reportMission(&DailyMissionManager::CompleteProverb, level, ProverbTexts::kNoMissionManager);
   prefs().Save();
-}
-
-void gamemaneger3::ReportMission(int level) {
-  if (DailyMissionManager::Instance.get())
-    DailyMissionManager::CompleteProverb(level);
-  else
-    engine().log().warning(ProverbTexts::kNoMissionManager);
 }
 
 void gamemaneger3::EnterWinState() {
@@ -260,53 +220,33 @@ void gamemaneger3::EnterWinState() {
   currentLevelFinished = true;
   num = kFilledAfterWin;
   PlaySound(winaudio);
-  if (platform::Label* hammers = chakoshTedadText.get()) hammers->setText(std::to_string(emtiyazmanager::chakoshTedad));
+  const PlayScreen s = screen();
+  s.showHammers();
   branda();
   if (animBaranda* overlay = engine().FindObjectOfType<animBaranda>()) overlay->baranda();
-  AnswerBoard::OpenWinPanel(winPanelAnimation.get());
-  AnswerBoard b = board();
-  b.destroyCells();
-  b.showTypedKeys(true);
-  SetHelpButton(false);
-  b.putGridBack(initialPosition);
-}
-
-void gamemaneger3::SetHelpButton(bool interactable) {
-  if (platform::Button* button = btnhelp.get()) button->setInteractable(interactable);
+  s.setHelp(false);
+  s.clearBoardForWin(board(), true, initialPosition);
 }
 
 void gamemaneger3::branda() {
-  if (platform::Image* picture = Imgjavab.get(); picture && Level >= 0 && static_cast<std::size_t>(Level) < DB.size())
-    picture->setPicture(DB[static_cast<std::size_t>(Level)].ImgLevel);
-  if (platform::Label* text = AnswerBaranda.get(); text && !AnswerBarandastring.empty())
-    text->setText(AnswerBarandastring.front());
-  AnswerBoard::Burst(*this, pref_enfegar.get());
+  const DataBase3* solved = LevelTable::At(DB, Level);
+  screen().fillOverlay(solved ? &solved->ImgLevel : nullptr);
 }
 
 // ---------------------------------------------------------------- moving on
 
 void gamemaneger3::nextMarhala() {
-  if (winPanelAnimation) {
-    AnswerBoard::CloseWinPanelThenGoOn(*this, *winPanelAnimation);
-    return;
-  }
-  GoToNextLevel();
+  if (!AnswerBoard::CloseWinPanelThenGoOn(*this, winPanelAnimation.get())) GoToNextLevel();
 }
 
 void gamemaneger3::GoToNextLevel() {
-  SetHelpButton(true);
+  screen().setHelp(true);
   ClearLevel();
-  num = counter = move = NumChar = RowsConter = 0;
+  board().resetCounts();
   currentLevelFinished = false;
   board().putGridBack(initialPosition);
   GetState(GameState3::Redy);
-  shemareshClick = SaturatingAdd(shemareshClick, 1);
-  if (shemareshClick >= kInterstitialMark) {
-    if (AdOrvel* ad = engine().FindObjectOfType<AdOrvel>()) ad->Show();
-    shemareshClick = 0;
-  }
-  prefs().SetInt(PrefKeys::kShemareshClick, shemareshClick);
-  prefs().Save();
+  screen().countTransition(kInterstitialMark);
 }
 
 void gamemaneger3::ClearLevel() {
@@ -321,54 +261,27 @@ void gamemaneger3::ClearLevel() {
 
 void gamemaneger3::GoOnAfterOverlay() { nextMarhala(); }
 
-void gamemaneger3::shafhaStart() {
-  if (AudioSource_) PlaySound(btnsClickPlay);
-  engine().scenes().LoadScene(kMenuScene);
-  levelBtns::levelbtn = 0;
-}
+void gamemaneger3::shafhaStart() { screen().backToMenu(btnsClickPlay); }
 
-void gamemaneger3::PlaySound(const platform::AudioClip& clip) {
-  if (platform::AudioSource* source = AudioSource_.get(); source && clip) source->PlayOneShot(clip);
-}
+void gamemaneger3::PlaySound(const platform::AudioClip& clip) { screen().play(clip); }
 
-bool gamemaneger3::IsProverbLevelCompleted(int level) {
-  return ProverbCompletedList::Contains(prefs().GetString(CompletedLevelsKey, ""), level);
-}
+bool gamemaneger3::IsProverbLevelCompleted(int level) { return progress().completed(level); }
 
-void gamemaneger3::SaveProverbLevelCompleted(int level) {
-  const std::string list = prefs().GetString(CompletedLevelsKey, "");
-  if (ProverbCompletedList::Contains(list, level)) return;
-  prefs().SetString(CompletedLevelsKey, ProverbCompletedList::Appended(list, level));
-}
+void gamemaneger3::SaveProverbLevelCompleted(int level) { progress().markCompleted(level); }
 
-AnswerBoard gamemaneger3::board() {
-  return AnswerBoard(*this, {Answer, GetAnswer, AllText, EnterBtns, helpLocked, num, counter, move, NumChar,
-                             RowsConter, Rows, pref_btn});
-}
+ProverbProgress gamemaneger3::progress() const { return {prefs(), LevelKey, CompletedLevelsKey}; }
+
+PlayScreen gamemaneger3::screen() { return PlayScreen::Over(*this); }
+
+AnswerBoard gamemaneger3::board() { return AnswerBoard::Over(*this, helpLocked); }
 
 // ---------------------------------------------------------------- hints and reveal
 
-void gamemaneger3::LowBalance() {
-  if (alarmAnim* alarm = engine().FindObjectOfType<alarmAnim>()) alarm->alarmAnimation();
-  adrewardpelorin = prefs().GetInt(PrefKeys::kAdpelorin, 0);
-  if (adrewardpelorin == 0) Invoke("adpelorinShow", kPromotionDelay);
-}
-
-void gamemaneger3::adpelorinShow() {
-  if (adpelorin* promotion = engine().FindObjectOfType<adpelorin>()) promotion->adin();
-}
+void gamemaneger3::adpelorinShow() { screen().showPromotion(); }
 
 void gamemaneger3::GetHelp() {
   if (GetAnswer.empty() || Answer.empty() || AllText.empty()) return;
-  if (emtiyaz < kHintPrice) {
-    LowBalance();
-    return;
-  }
-  AnswerBoard b = board();
-  if (!b.hasHintCandidate()) return;  // every cell already revealed: nothing is charged
-  PlaySound(helpaudio);
-  emtiyazmanager::AddCoins(-kHintPrice);
-  b.revealRandomCell(random());
+  if (!HintPurchase::Buy(screen(), board(), emtiyaz, {kHintPrice, kPromotionDelay}, helpaudio, random())) return;
   if (num == NumChar) checkAnswer();
 }
 
@@ -377,10 +290,7 @@ char16_t gamemaneger3::GetCorrectCharAtIndex(int globalIndex) const {
 }
 
 void gamemaneger3::helpjavab() {
-  if (emtiyaz < kRevealPrice) {
-    LowBalance();
-    return;
-  }
+  if (!HintPurchase::Affords(screen(), emtiyaz, {kRevealPrice, kPromotionDelay})) return;
   const int level = Level;
   const bool first = !IsProverbLevelCompleted(level);
   if (first)
@@ -388,7 +298,7 @@ void gamemaneger3::helpjavab() {
   else
     engine().log().info(ProverbTexts::kRevealAlreadySolved);
   WinLevel(level, first);
-  SetHelpButton(false);
+  screen().setHelp(false);
 }
 
 void gamemaneger3::sedaChakosh() { PlaySound(chakoshaudio); }
@@ -400,8 +310,7 @@ void gamemaneger3::playHelpSound() { PlaySound(helpaudio); }
 // ---------------------------------------------------------------- entrance
 
 void gamemaneger3::StartEntranceAnimation() {
-  AnswerBoard::Settle(*this, entranceAnimation, entranceMoves_, btnChar);
-  entranceAnimation = StartCoroutine(EntranceAnimation());
+  AnswerBoard::Restart(*this, entranceAnimation, entranceMoves_, btnChar, EntranceAnimation());
 }
 
 platform::Routine gamemaneger3::EntranceAnimation() {

@@ -31,6 +31,7 @@
 #include "effects/WinPanelAnimation.h"
 #include "play/AnswerBoard.h"
 #include "play/AnswerCellOwner.h"
+#include "play/PlayScreen.h"
 #include "platform/routine/Behaviour.h"
 #include "platform/ui/AudioClip.h"
 #include "platform/ui/AudioSource.h"
@@ -40,6 +41,7 @@
 #include "platform/ui/RtlText.h"
 #include "proverb/DataBase3.h"
 #include "proverb/GameState3.h"
+#include "proverb/ProverbProgress.h"
 
 namespace platform {
 class Random;
@@ -173,6 +175,7 @@ class gamemaneger3 : public platform::Behaviour, public AnswerCellOwner {
  private:
   platform::Prefs& prefs() const;
   platform::Random& random() const;
+  ProverbProgress progress() const;
   void StartLevel();
   void ApplyLevelCap();
   void BuildAnswerGrid();
@@ -183,12 +186,10 @@ class gamemaneger3 : public platform::Behaviour, public AnswerCellOwner {
   // A first solution of level: the list, progress and coins (when it is at or beyond the
   // progress) and the mission count, saved together.
   void RecordFirstSolution(int level);
-  void ReportMission(int level);
   void EnterWinState();
-  void SetHelpButton(bool interactable);
-  void LowBalance();
-  // The shared answer grid, over this controller's fields.
+  // The shared answer grid and what surrounds it, over this controller's fields.
   AnswerBoard board();
+  PlayScreen screen();
   AnswerBoard::Moves entranceMoves_;  // what the entrance is moving now
 };
 
