@@ -172,6 +172,29 @@ async function claimDailyReward(page) {
   await tapObject(page, `${CALENDAR}/Claim`);
 }
 
+// True when IndexedDB holds each file of the saves folder as the page has it now (the
+// page's file system keeps its copies there under the folder's name, by path).
+const savesKeptAsTheyAre = (page) => page.evaluate(() => new Promise((done) => {
+  const open = indexedDB.open('/data');
+  open.onerror = () => done(false);
+  open.onsuccess = () => {
+    const db = open.result;
+    const names = FS.readdir('/data').filter((n) => n !== '.' && n !== '..').map((n) => `/data/${n}`);
+    const store = db.transaction('FILE_DATA', 'readonly').objectStore('FILE_DATA');
+    let left = names.length, same = names.length > 0;
+    for (const name of names) {
+      const read = store.get(name);
+      read.onsuccess = () => {
+        const kept = read.result?.contents, now = FS.readFile(name);
+        same = same && !!kept && kept.length === now.length && kept.every((b, i) => b === now[i]);
+        if (--left === 0) { db.close(); done(same); }
+      };
+      read.onerror = () => { same = false; if (--left === 0) { db.close(); done(false); } };
+    }
+    if (!names.length) { db.close(); done(false); }
+  };
+}));
+
 // SDL's audio context's state ('suspended', 'running'), or null when it has none yet.
 const audioState = (page) => page.evaluate(() => Module.SDL2?.audioContext?.state ?? null);
 
@@ -209,13 +232,18 @@ const context = await chromium.launchPersistentContext(profile, {
          '--disable-sync', '--autoplay-policy=user-gesture-required'],
 });
 try {
-  const page = context.pages()[0] ?? await context.newPage();
-  const lines = new ConsoleLines(page);
   const loaded = [];
-  page.on('response', (r) => {
-    loaded.push({ url: r.url(), at: Date.now() });
-    if (r.status() >= 400) lines.errors.push(`${r.status()} for ${r.url()}`);
-  });
+  // The page the test plays in, its console lines and the answers it was sent.
+  let page, lines;
+  const watch = (opened) => {
+    page = opened;
+    lines = new ConsoleLines(page);
+    page.on('response', (r) => {
+      loaded.push({ url: r.url(), at: Date.now() });
+      if (r.status() >= 400) lines.errors.push(`${r.status()} for ${r.url()}`);
+    });
+  };
+  watch(context.pages()[0] ?? await context.newPage());
 
   const start = Date.now();
   await page.goto(url);
@@ -283,12 +311,15 @@ try {
         `level 1's picture was fetched when the level showed it, and no picture before the first frame`);
   if (screenshot) await page.screenshot({ path: screenshot });
 
-  // The saves outlive the page: the win's save is copied to IndexedDB as it is made, so
-  // a reload at once keeps it.
+  // The saves outlive the page: the win's save is copied to IndexedDB as it is made —
+  // not only when the page goes, which a killed tab never gets to — so IndexedDB soon
+  // holds the store's files as they are in the page, and a reload keeps the win.
+  await until(page, () => savesKeptAsTheyAre(page), (same) => same, 'IndexedDB to hold the win\'s save');
+  check(true, 'the win\'s save reached IndexedDB while the page stayed open');
   from = lines.lines.length;
   await page.reload();
   const coinsAfter = await menuCoins(page, lines, from, 'the menu after a reload');
-  check(coinsAfter === coinsBefore + 5, `the first win's 5 coins are kept over a reload at once (${coinsBefore} then ${coinsAfter})`);
+  check(coinsAfter === coinsBefore + 5, `the first win's 5 coins are kept over a reload (${coinsBefore} then ${coinsAfter})`);
   await tapUntilScene(page, lines, 'Canvas/Word', 'level');
   await tapUntilScene(page, lines, 'Canvas/Pages/Page 1/Level 2', 'game');
   check(true, 'level 2 is open after the reload');
