@@ -4,8 +4,9 @@
 // shows; a reload right after keeps the coins and opens level 2; the back gesture goes
 // back, but not from the menu; sound starts with the first tap; the daily reward is
 // paid by the page's server's Date header and refused without one; a damaged save is set
-// aside; a browser that refuses IndexedDB gets the unwritable-store notice; and once the
-// service worker has kept the build, the game starts with the server gone. Also checks
+// aside; a browser that refuses IndexedDB gets the unwritable-store notice; once the
+// service worker has kept the build, the game starts with the server gone; a store link
+// goes to the browser. Also checks
 // the page's budgets: the files loaded before the menu's first frame (gzip), the time to
 // that frame, and no console error. Every wait is on the game's own console lines or its
 // state, never on the clock alone.
@@ -166,9 +167,23 @@ async function menuCoins(page, lines, from, what) {
   return Number((await settled(page, COINS)).text);
 }
 
+// Taps the object at path until the object at opens shows (a tap while the menu still
+// comes in may be taken by nothing).
+async function tapUntilShown(page, path, opens) {
+  for (let attempt = 0; attempt < 5; ++attempt) {
+    await tapObject(page, path);
+    const deadline = Date.now() + 3000;
+    while (Date.now() < deadline) {
+      if ((await probe(page, opens))?.shown) return;
+      await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => r())));
+    }
+  }
+  throw new Error(`tapping ${path} never showed ${opens}`);
+}
+
 // Opens the daily reward's calendar from the menu and presses its claim button.
 async function claimDailyReward(page) {
-  await tapObject(page, 'Canvas/DailyReward');
+  await tapUntilShown(page, 'Canvas/DailyReward', 'Canvas/Calendar/Panel');
   await tapObject(page, `${CALENDAR}/Claim`);
 }
 
@@ -199,6 +214,7 @@ const savesKeptAsTheyAre = (page) => page.evaluate(() => new Promise((done) => {
 const audioState = (page) => page.evaluate(() => Module.SDL2?.audioContext?.state ?? null);
 
 const failures = [];
+let lines = null;  // the console lines of the page the test plays in
 function check(ok, what) {
   console.log(`${ok ? 'ok' : 'FAILED'}: ${what}`);
   if (!ok) failures.push(what);
@@ -234,7 +250,7 @@ const context = await chromium.launchPersistentContext(profile, {
 try {
   const loaded = [];
   // The page the test plays in, its console lines and the answers it was sent.
-  let page, lines;
+  let page;
   const watch = (opened) => {
     page = opened;
     lines = new ConsoleLines(page);
@@ -373,6 +389,7 @@ try {
   check(note.text === READ_ONLY_TEXT && !refusedLines.lines.some((l) => /could not be used/.test(l.text)),
         `without IndexedDB the player is told the progress is not kept ("${note.text}"), and nothing is set aside`);
   await refused.close();
+  await page.bringToFront();
 
   // Offline: once the service worker has kept every file, the game starts with its
   // server gone, and the daily reward then finds no internet.
@@ -399,10 +416,35 @@ try {
     .forEach((e) => lines.errors.push(e));
   server = await serve(site, port, timeAnswers);
 
+  // A store link goes to the browser, which hands it to the store's app. (In a page of
+  // its own: a desktop Chromium asks before it opens an outside app, and that question
+  // holds the page's input.)
+  const store = await context.newPage();
+  const storeLines = new ConsoleLines(store);
+  await store.addInitScript(() => {
+    window.linksFollowed = [];
+    const follow = HTMLAnchorElement.prototype.click;
+    HTMLAnchorElement.prototype.click = function () {
+      window.linksFollowed.push(this.href);
+      return follow.call(this);
+    };
+  });
+  await store.goto(url);
+  await storeLines.wait(/web: scene start$/, 'the menu for the store link');
+  await tapUntilShown(store, 'Canvas/Settings', 'Canvas/SettingsMenu/Panel');
+  await tapObject(store, 'Canvas/SettingsMenu/Panel/Card/OtherApps');
+  const handed = await storeLines.wait(/intents: handed to the browser: myket:\/\/developer\//, 'the store link');
+  const followed = await store.evaluate(() => window.linksFollowed);
+  check(followed.length === 1 && followed[0].startsWith('myket://developer/'),
+        `the other-games button hands its store link to the browser (${followed.join(', ')}; "${handed.text}")`);
+  await store.close();
+
+  lines.errors.push(...refusedLines.errors, ...storeLines.errors);
   check(lines.errors.length === 0, `no console error, no sound or picture missing${lines.errors.length ? ':\n  ' + lines.errors.join('\n  ') : ''}`);
 } catch (e) {
   failures.push(e.message);
   console.log(`FAILED: ${e.message}`);
+  if (lines) console.log(`the page's last lines:\n  ${lines.lines.slice(-20).map((l) => l.text).join('\n  ')}`);
   // What the page showed when it failed, beside the build, for whoever reads the log.
   const shot = join(site, '..', 'web-test-failure.png');
   const page = context.pages()[0];
