@@ -210,6 +210,10 @@ const savesKeptAsTheyAre = (page) => page.evaluate(() => new Promise((done) => {
   };
 }));
 
+// The saves folder's files as they are in the page now, as one text.
+const savesNow = (page) => page.evaluate(() => FS.readdir('/data').filter((n) => n !== '.' && n !== '..').sort()
+  .map((n) => `${n}:${Array.from(FS.readFile(`/data/${n}`)).join(',')}`).join(';'));
+
 // SDL's audio context's state ('suspended', 'running'), or null when it has none yet.
 const audioState = (page) => page.evaluate(() => Module.SDL2?.audioContext?.state ?? null);
 
@@ -359,6 +363,22 @@ try {
   const paid = await until(page, () => probe(page, COINS), (v) => Number(v?.text) === coinsAfter + FIRST_REWARD,
                            'the daily reward to be paid');
   check(timeRequests > asked, `the page's server's Date header pays the calendar's first reward (${paid.text} coins), asked of the server itself`);
+
+  // A switch turned in the settings is written but not saved; when the page is hidden
+  // (a phone switching apps), the game saves it and the copy reaches IndexedDB.
+  await until(page, () => probe(page, 'Canvas/Calendar/Panel'), (v) => v && !v.shown, 'the calendar to close');
+  await tapUntilShown(page, 'Canvas/Settings', 'Canvas/SettingsMenu/Panel');
+  const storeBefore = await savesNow(page);
+  await tapObject(page, 'Canvas/SettingsMenu/Panel/Card/Music');
+  const unsavedKept = (await savesNow(page)) === storeBefore;
+  await page.evaluate(() => {
+    Object.defineProperty(document, 'hidden', { configurable: true, get: () => true });
+    document.dispatchEvent(new Event('visibilitychange'));
+    delete document.hidden;
+  });
+  await until(page, () => savesKeptAsTheyAre(page), (same) => same, 'IndexedDB to hold the hidden page\'s save');
+  const changed = (await savesNow(page)) !== storeBefore;
+  check(unsavedKept && changed, `a settings switch the game has not saved is saved and copied out when the page is hidden (unsaved until then: ${unsavedKept}, then saved: ${changed})`);
 
   // A damaged save is set aside and the game starts afresh (the browser build catches
   // what the store throws, as the desktop does): its one error line is the expected one.

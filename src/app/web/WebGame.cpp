@@ -27,6 +27,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE void kalameh_back() {
   if (kalameh::web::running) kalameh::web::running->BrowserBack();
 }
 
+// The page is hidden or goes away (the phone switches apps, the tab closes): the
+// browser's last sure moment, where the desktop's normal exit would save.
+extern "C" EMSCRIPTEN_KEEPALIVE void kalameh_page_hidden() {
+  if (kalameh::web::running) kalameh::web::running->PageHidden();
+}
+
 namespace kalameh::web {
 
 WebGame::WebGame(const SceneRegistrar& registerScenes)
@@ -96,6 +102,12 @@ void WebGame::frame(double now) {
   for (int i = 0; i < steps; ++i) engine_.Step(platform::FixedStepper::kStep);
   window_->Present(engine_);
   sayProgress();
+}
+
+void WebGame::PageHidden() {
+  // What the game wrote and has not saved yet (a switch turned in the settings) is kept
+  // as a desktop exit keeps it; the store's save copies it out of the page.
+  if (engine_.hasServices() && engine_.services().prefs) engine_.services().prefs->Save();
 }
 
 void WebGame::BrowserBack() {

@@ -51,6 +51,8 @@ class WebGame {
   // The browser's back (the phone's gesture or key, through the page's history): the
   // back action, but nothing on the first scene (the menu).
   void BrowserBack();
+  // The page is hidden or goes away: saves what the game has not saved yet.
+  void PageHidden();
   platform::Engine& engine() { return engine_; }
 
  private:
