@@ -96,10 +96,11 @@ async function pagePoint(page, { x, y }) {
 
 // Waits until the object at path shows and has come to rest: its entrance animation is
 // over (it moves at hundreds of canvas units a second) though an idle sway may go on (a
-// few units a second). Resting means slow for REST_MS on end, longer than the slow top of
-// a key's rise and fall. read() reads another object than a path names.
+// few units a second). Resting means slow, and grown past RESTING_SCALE, for REST_MS on
+// end, longer than the slow top of a key's rise and fall. read() reads another object than a path names.
 const RESTING_UNITS_PER_SECOND = 20;
 const REST_MS = 400;
+const RESTING_SCALE = 0.6;
 async function settled(page, path, read = () => probe(page, path)) {
   let last = null, lastAt = 0, restingSince = null;
   const deadline = Date.now() + STEP_TIMEOUT_MS;
@@ -111,7 +112,9 @@ async function settled(page, path, read = () => probe(page, path)) {
       const seconds = Math.max(at - lastAt, 1) / 1000;
       const speed = Math.hypot(now.x - last.x, now.y - last.y) / seconds;
       const growth = Math.abs((now.scale ?? 1) - (last.scale ?? 1)) / seconds;
-      slow = speed < RESTING_UNITS_PER_SECOND && growth < 0.1;
+      // An element waiting for its entrance to start also stands still, small, away
+      // from its place (the menu's buttons wait at scale 0 below theirs).
+      slow = speed < RESTING_UNITS_PER_SECOND && growth < 0.1 && (now.scale ?? 1) > RESTING_SCALE;
     }
     restingSince = slow ? restingSince ?? lastAt : null;
     if (restingSince !== null && at - restingSince >= REST_MS) return now;
@@ -276,6 +279,21 @@ try {
     gzipTotal += gzipSize(readFileSync(join(site, name)));
   }
   check(gzipTotal <= BUDGET_BYTES, `files loaded before the first frame: ${(gzipTotal / 1e6).toFixed(2)} MB gzip (budget ${BUDGET_BYTES / 1e6} MB)`);
+
+  // The app a phone installs: its manifest, and icons of the sizes it names.
+  const app = await page.evaluate(async () => {
+    const manifest = await (await fetch(document.querySelector('link[rel=manifest]').href)).json();
+    const icons = await Promise.all(manifest.icons.map(async (icon) => {
+      const picture = new Image();
+      picture.src = new URL(icon.src, document.baseURI).href;
+      await picture.decode().catch(() => {});
+      return { sizes: icon.sizes, drawn: `${picture.naturalWidth}x${picture.naturalHeight}` };
+    }));
+    return { name: manifest.name, dir: manifest.dir, orientation: manifest.orientation, icons };
+  });
+  check(app.name === 'کلمه' && app.dir === 'rtl' && app.orientation === 'portrait' && app.icons.length >= 2 &&
+        app.icons.every((i) => i.sizes === i.drawn),
+        `the app's manifest names it ${app.name}, ${app.dir}, ${app.orientation}, with icons ${app.icons.map((i) => i.drawn).join(', ')}`);
 
   await lines.wait(/web: scene start$/, 'the menu');
   const coinsBefore = Number((await settled(page, COINS)).text);
