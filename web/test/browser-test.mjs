@@ -26,6 +26,7 @@ const COINS = 'Canvas/Coins/Amount';  // the menu's coin counter
 const CALENDAR = 'Canvas/Calendar/Panel/Card';  // the daily reward's panel
 const STORE_NOTE = 'StoreNotice/Note';  // the note that tells of saves not kept
 const READ_ONLY_TEXT = 'پیشرفت این بار بازی ذخیره نمی‌شود.';
+const SAVE_FAILING_TEXT = 'ذخیرهٔ بازی فعلاً ممکن نیست؛ دوباره امتحان می‌کنیم.';
 const FIRST_REWARD = 10;  // the calendar's day 1
 
 const args = process.argv.slice(2);
@@ -427,6 +428,33 @@ try {
   check(note.text === READ_ONLY_TEXT && !refusedLines.lines.some((l) => /could not be used/.test(l.text)),
         `without IndexedDB the player is told the progress is not kept ("${note.text}"), and nothing is set aside`);
   await refused.close();
+
+  // A copy that fails later (the browser's storage full): the player hears that saving
+  // fails for now, and the next copy that works ends it.
+  const full = await context.newPage();
+  const fullLines = new ConsoleLines(full);
+  await full.goto(url);
+  await fullLines.wait(/web: scene start$/, 'the menu before the storage fills');
+  const hide = () => full.evaluate(() => {
+    Object.defineProperty(document, 'hidden', { configurable: true, get: () => true });
+    document.dispatchEvent(new Event('visibilitychange'));
+    delete document.hidden;
+  });
+  await full.evaluate(() => {
+    window.keepPut = IDBObjectStore.prototype.put;
+    IDBObjectStore.prototype.put = () => { throw new DOMException('full for this test', 'QuotaExceededError'); };
+    FS.writeFile('/data/prefs.db-test-copy', 'a change to copy');
+  });
+  await hide();
+  const failing = await until(full, () => probe(full, `${STORE_NOTE}/Text`), (v) => v?.shown, 'the failing-save notice');
+  await full.evaluate(() => {
+    IDBObjectStore.prototype.put = window.keepPut;
+    FS.unlink('/data/prefs.db-test-copy');
+  });
+  await hide();
+  await fullLines.wait(/saves: kept in this browser again/, 'the copies to work again');
+  check(failing.text === SAVE_FAILING_TEXT, `a copy the browser refuses tells the player saving fails for now ("${failing.text}"), until one works`);
+  await full.close();
   await page.bringToFront();
 
   // Offline: once the service worker has kept every file, the game starts with its
@@ -477,7 +505,7 @@ try {
         `the other-games button hands its store link to the browser (${followed.join(', ')}; "${handed.text}")`);
   await store.close();
 
-  lines.errors.push(...refusedLines.errors, ...storeLines.errors);
+  lines.errors.push(...refusedLines.errors, ...fullLines.errors, ...storeLines.errors);
   check(lines.errors.length === 0, `no console error, no sound or picture missing${lines.errors.length ? ':\n  ' + lines.errors.join('\n  ') : ''}`);
 } catch (e) {
   failures.push(e.message);
