@@ -459,7 +459,8 @@ try {
 
   // Offline: once the service worker has kept every file, the game starts with its
   // server gone, and the daily reward then finds no internet.
-  await lines.wait(/offline: build \w+ kept, (\d+) of \1 pictures/, 'the service worker to keep the build');
+  const kept = await lines.wait(/offline: build \w+ kept, (\d+) of \1 pictures/, 'the service worker to keep the build');
+  console.log(`(on the first visit the service worker kept every file ${kept.at - lines.lines.find((l) => /web: first frame drawn/.test(l.text)).at} ms after its first frame: "${kept.text}")`);
   const workers = context.serviceWorkers().length;
   const failedOffline = [];
   page.on('requestfailed', (r) => failedOffline.push(`${r.method()} ${r.url()}`));
