@@ -231,8 +231,14 @@ function check(ok, what) {
 // The page's server; it counts the HEAD requests that reach it (the daily reward's time,
 // which no cache may answer) and has one address that answers without a Date header.
 let timeRequests = 0;
+let nextBuild = null;  // when set, the service worker the server sends is a new build's, of this version
 const timeAnswers = (req, res) => {
   if (req.method === 'HEAD') ++timeRequests;
+  if (nextBuild && new URL(req.url, 'http://127.0.0.1').pathname === '/sw.js') {
+    const worker = readFileSync(join(site, 'sw.js'), 'utf8').replace(/^const VERSION = .*$/m, `const VERSION = "${nextBuild}";`);
+    res.writeHead(200, { 'Content-Type': 'text/javascript', 'Cache-Control': 'no-cache' }).end(worker);
+    return true;
+  }
   if (new URL(req.url, 'http://127.0.0.1').pathname !== '/no-date') return false;
   res.sendDate = false;
   res.writeHead(200, { 'Cache-Control': 'no-cache' }).end();
@@ -505,6 +511,20 @@ try {
   check(followed.length === 1 && followed[0].startsWith('myket://developer/'),
         `the other-games button hands its store link to the browser (${followed.join(', ')}; "${handed.text}")`);
   await store.close();
+
+  // A new build: its service worker takes the old one's place at the next visit, keeps
+  // the new build's files under its own name and drops the old cache; the saves stay.
+  const oldCaches = await page.evaluate(() => caches.keys());
+  const coinsBeforeUpdate = Number((await probe(page, COINS)).text);
+  nextBuild = 'next-build';
+  from = lines.lines.length;
+  await page.reload();
+  const coinsAfterUpdate = await menuCoins(page, lines, from, 'the menu with a new build waiting');
+  const newCaches = await until(page, () => page.evaluate(() => caches.keys()),
+                                (names) => names.length === 1 && names[0] === 'kalameh-next-build', 'the new build\'s cache alone');
+  await lines.wait(/offline: build next-build kept, (\d+) of \1 pictures/, 'the new build\'s pictures', from);
+  check(oldCaches.length === 1 && oldCaches[0] !== newCaches[0] && coinsAfterUpdate === coinsBeforeUpdate,
+        `a new build's cache (${newCaches}) with all its pictures replaces the old one (${oldCaches}) at the next visit, and the saves stay (${coinsAfterUpdate} coins)`);
 
   lines.errors.push(...refusedLines.errors, ...fullLines.errors, ...storeLines.errors);
   check(lines.errors.length === 0, `no console error, no sound or picture missing${lines.errors.length ? ':\n  ' + lines.errors.join('\n  ') : ''}`);
