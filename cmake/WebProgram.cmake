@@ -1,6 +1,8 @@
 # The browser's program and its page, in KALAMEH_WEB_SITE: index.html, kalameh.js,
-# kalameh.wasm, kalameh.data (the assets and fonts the first frame needs) and pictures/
-# (the pictures drawn ahead of time, fetched one by one when a scene shows them).
+# kalameh.wasm, kalameh.data (the assets and fonts the first frame needs), pictures/
+# (the pictures drawn ahead of time, fetched one by one when a scene shows them), and
+# what makes it an installable app that plays offline: manifest.webmanifest, icons/ and
+# the service worker sw.js.
 #
 # The assets are the native build's (KALAMEH_NATIVE_ASSETS: the level tables and the
 # sounds its tools make), the pictures the native picture baker's (KALAMEH_BAKED_PICTURES):
@@ -37,7 +39,11 @@ file(WRITE ${CMAKE_BINARY_DIR}/sdl-library-funcs.json "[\"$autoResumeAudioContex
 add_executable(kalameh src/app/web/main.cpp)
 add_dependencies(kalameh kalameh_web_packed)
 target_link_libraries(kalameh PRIVATE kalameh_app)
-set_target_properties(kalameh PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${KALAMEH_WEB_SITE} LINK_DEPENDS ${stamp})
+# The page's own files are put beside the program after its link: a change to one relinks.
+set(page_files ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_SOURCE_DIR}/web/sw.js ${CMAKE_SOURCE_DIR}/web/offline.mjs
+               ${CMAKE_SOURCE_DIR}/web/manifest.webmanifest)
+set_target_properties(kalameh PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${KALAMEH_WEB_SITE}
+                                         LINK_DEPENDS "${stamp};${page_files}")
 target_link_options(kalameh PRIVATE
   "SHELL:--preload-file ${stage}@/assets"
   -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sMAX_WEBGL_VERSION=2
@@ -47,7 +53,11 @@ target_link_options(kalameh PRIVATE
   # The saves live in IndexedDB, synced by the page (web/index.html).
   -lidbfs.js "-sEXPORTED_RUNTIME_METHODS=[\"FS\",\"IDBFS\",\"addRunDependency\",\"removeRunDependency\",\"ccall\"]")
 
-# The page and the baked pictures beside the program.
+# The page, the baked pictures and the app's icons beside the program; then the manifest
+# and the service worker named by a hash of all of them (web/offline.mjs).
+find_program(KALAMEH_NODE node REQUIRED)
 add_custom_command(TARGET kalameh POST_BUILD
                    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/web/index.html ${KALAMEH_WEB_SITE}/
-                   COMMAND ${CMAKE_COMMAND} -E copy_directory ${KALAMEH_BAKED_PICTURES}/pictures ${KALAMEH_WEB_SITE}/pictures)
+                   COMMAND ${CMAKE_COMMAND} -E copy_directory ${KALAMEH_BAKED_PICTURES}/pictures ${KALAMEH_WEB_SITE}/pictures
+                   COMMAND ${CMAKE_COMMAND} -E copy_directory ${KALAMEH_BAKED_PICTURES}/icons ${KALAMEH_WEB_SITE}/icons
+                   COMMAND ${KALAMEH_NODE} ${CMAKE_SOURCE_DIR}/web/offline.mjs ${KALAMEH_WEB_SITE})

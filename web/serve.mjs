@@ -1,6 +1,7 @@
 // Serves a built page folder on 127.0.0.1 (files only, no listing, nothing outside the
 // folder). `node web/serve.mjs FOLDER [PORT]` prints the address and serves until stopped;
-// the browser test imports serve() and closes it when done.
+// the browser test imports serve() and closes it when done. Every answer carries a Date
+// header: the game's daily reward dates its claims by the page's own server.
 import { createReadStream, statSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { extname, join, normalize, resolve, sep } from 'node:path';
@@ -9,6 +10,7 @@ import { pathToFileURL } from 'node:url';
 const TYPES = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
   '.data': 'application/octet-stream', '.png': 'image/png', '.txt': 'text/plain; charset=utf-8',
+  '.webmanifest': 'application/manifest+json',
 };
 
 // The file a request names inside root, or null.
@@ -21,9 +23,13 @@ function fileFor(root, url) {
   try { return statSync(file).isFile() ? file : null; } catch { return null; }
 }
 
-export function serve(folder, port = 0) {
+// extra(req, res), when given, may answer a request first (true when it did): the
+// browser test's time answers.
+export function serve(folder, port = 0, extra = null) {
   const root = resolve(folder);
   const server = createServer((req, res) => {
+    res.sendDate = true;
+    if (extra?.(req, res)) return;
     const file = req.method === 'GET' || req.method === 'HEAD' ? fileFor(root, req.url) : null;
     if (!file) {
       res.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found\n');

@@ -3,6 +3,9 @@
 // desktop's own text rasterizer, at the emoji font's own bitmap size, into
 // OUT/pictures/<BakedPictureNames>.png, and lists the sequences, one a line, in
 // OUT/pictures.txt. The browser build ships these instead of the 11 MB emoji font.
+// It also draws the installed web app's icons, OUT/icons/icon-<size>.png: the menu's
+// logo picture on the menu's background, square, inside the middle that every icon
+// mask keeps.
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -40,6 +43,44 @@ std::set<std::string> Collect(const fs::path& sources, const fs::path& content) 
   return found;
 }
 
+// The menu's logo and background colour (#1C2133), as the app's icon.
+constexpr char kIconPicture[] = "🧩";
+constexpr int kIconSizes[] = {192, 512};
+
+bool DrawIcon(SDL_Surface* picture, int size, const fs::path& file) {
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* source = icon ? SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+  bool ok = source != nullptr;
+  if (ok) {
+    SDL_FillRect(icon, nullptr, SDL_MapRGBA(icon->format, 0x1C, 0x21, 0x33, 0xFF));
+    // A mask may cut all but the middle 80%: the picture takes 60% of the side.
+    const int wide = size * 6 / 10, high = wide * source->h / source->w;
+    SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, wide, high, 32, SDL_PIXELFORMAT_RGBA32);
+    ok = scaled && SDL_SoftStretchLinear(source, nullptr, scaled, nullptr) == 0;
+    SDL_Rect at{(size - wide) / 2, (size - high) / 2, wide, high};
+    ok = ok && SDL_SetSurfaceBlendMode(scaled, SDL_BLENDMODE_BLEND) == 0 && SDL_BlitSurface(scaled, nullptr, icon, &at) == 0;
+    ok = ok && IMG_SavePNG(icon, file.c_str()) == 0;
+    if (scaled) SDL_FreeSurface(scaled);
+  }
+  if (!ok) std::cerr << "kalameh_picturebaker: cannot draw the icon " << file << ": " << SDL_GetError() << "\n";
+  if (source) SDL_FreeSurface(source);
+  if (icon) SDL_FreeSurface(icon);
+  return ok;
+}
+
+bool DrawIcons(platform::sdl::TextRasterizer& text, const fs::path& out) {
+  SDL_Surface* picture = text.RenderEmoji(kIconPicture);
+  if (!picture) {
+    std::cerr << "kalameh_picturebaker: cannot draw the icon's picture: " << SDL_GetError() << "\n";
+    return false;
+  }
+  fs::create_directories(out / "icons");
+  bool ok = true;
+  for (int size : kIconSizes) ok = ok && DrawIcon(picture, size, out / "icons" / ("icon-" + std::to_string(size) + ".png"));
+  SDL_FreeSurface(picture);
+  return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -71,6 +112,7 @@ int main(int argc, char** argv) {
     list << sequence << "\n";
   }
   list.close();
+  if (!DrawIcons(text, out)) return 1;
   fs::rename(out / "pictures.txt.new", out / "pictures.txt");
   std::cout << "Baked " << sequences.size() << " pictures into " << (out / "pictures") << "\n";
   return 0;

@@ -1,9 +1,15 @@
-// The browser build, played in headless Chromium as a player would: the menu draws, a
-// tap on the first category opens its level page, a tap opens level 1, its answer typed
-// on the keyboard wins, and the win panel shows. Also checks the page's budgets: the
-// files loaded before the menu's first frame (gzip), the time to that frame, and no
-// console error. Every wait is on the game's own console lines or its state, never on
-// the clock alone.
+// The browser build, played in headless Chromium as a player on a phone would: the menu
+// draws at the screen's pixel density, a touch on the first category opens its level
+// page, a click opens level 1, its answer typed on the keyboard wins, and the win panel
+// shows; a reload right after keeps the coins and opens level 2; the back gesture goes
+// back, but not from the menu; sound starts with the first tap; the daily reward is
+// paid by the page's server's Date header and refused without one; a damaged save is set
+// aside; a browser that refuses IndexedDB gets the unwritable-store notice; once the
+// service worker has kept the build, the game starts with the server gone; a store link
+// goes to the browser. Also checks
+// the page's budgets: the files loaded before the menu's first frame (gzip), the time to
+// that frame, and no console error. Every wait is on the game's own console lines or its
+// state, never on the clock alone.
 //
 // node web/test/browser-test.mjs SITE_FOLDER [--screenshot FILE]
 import { accessSync, constants, mkdtempSync, readFileSync, rmSync } from 'node:fs';
@@ -17,6 +23,11 @@ const FIRST_FRAME_BUDGET_MS = 3000;
 const STEP_TIMEOUT_MS = 30000;
 const CANVAS_WIDTH = 1080, CANVAS_HEIGHT = 1920;
 const COINS = 'Canvas/Coins/Amount';  // the menu's coin counter
+const CALENDAR = 'Canvas/Calendar/Panel/Card';  // the daily reward's panel
+const STORE_NOTE = 'StoreNotice/Note';  // the note that tells of saves not kept
+const READ_ONLY_TEXT = 'پیشرفت این بار بازی ذخیره نمی‌شود.';
+const SAVE_FAILING_TEXT = 'ذخیرهٔ بازی فعلاً ممکن نیست؛ دوباره امتحان می‌کنیم.';
+const FIRST_REWARD = 10;  // the calendar's day 1
 
 const args = process.argv.slice(2);
 const site = resolve(args[0] ?? 'build/web');
@@ -86,10 +97,11 @@ async function pagePoint(page, { x, y }) {
 
 // Waits until the object at path shows and has come to rest: its entrance animation is
 // over (it moves at hundreds of canvas units a second) though an idle sway may go on (a
-// few units a second). Resting means slow for REST_MS on end, longer than the slow top of
-// a key's rise and fall. read() reads another object than a path names.
+// few units a second). Resting means slow, and grown past RESTING_SCALE, for REST_MS on
+// end, longer than the slow top of a key's rise and fall. read() reads another object than a path names.
 const RESTING_UNITS_PER_SECOND = 20;
 const REST_MS = 400;
+const RESTING_SCALE = 0.6;
 async function settled(page, path, read = () => probe(page, path)) {
   let last = null, lastAt = 0, restingSince = null;
   const deadline = Date.now() + STEP_TIMEOUT_MS;
@@ -101,7 +113,9 @@ async function settled(page, path, read = () => probe(page, path)) {
       const seconds = Math.max(at - lastAt, 1) / 1000;
       const speed = Math.hypot(now.x - last.x, now.y - last.y) / seconds;
       const growth = Math.abs((now.scale ?? 1) - (last.scale ?? 1)) / seconds;
-      slow = speed < RESTING_UNITS_PER_SECOND && growth < 0.1;
+      // An element waiting for its entrance to start also stands still, small, away
+      // from its place (the menu's buttons wait at scale 0 below theirs).
+      slow = speed < RESTING_UNITS_PER_SECOND && growth < 0.1 && (now.scale ?? 1) > RESTING_SCALE;
     }
     restingSince = slow ? restingSince ?? lastAt : null;
     if (restingSince !== null && at - restingSince >= REST_MS) return now;
@@ -125,13 +139,23 @@ async function until(page, read, ok, what) {
 
 // Taps the object at path until the scene it opens starts (a tap during an entrance
 // animation may be taken by nothing).
-async function tapUntilScene(page, lines, path, scene) {
+async function tap(page, at, how) {
+  if (how === 'touch') {
+    await page.touchscreen.tap(at.x, at.y);
+    return;
+  }
+  await page.mouse.move(at.x, at.y);
+  await page.mouse.down();
+  await page.mouse.up();
+}
+
+// Taps (a mouse click, or a touch) the object at path once it has come to rest.
+async function tapObject(page, path, how = 'mouse') { await tap(page, await pagePoint(page, await settled(page, path)), how); }
+
+async function tapUntilScene(page, lines, path, scene, how = 'mouse') {
   for (let attempt = 0; attempt < 5; ++attempt) {
     const from = lines.lines.length;
-    const at = await pagePoint(page, await settled(page, path));
-    await page.mouse.move(at.x, at.y);
-    await page.mouse.down();
-    await page.mouse.up();
+    await tapObject(page, path, how);
     const opened = await Promise.race([
       lines.wait(new RegExp(`web: scene ${scene}$`), `scene ${scene}`, from).then(() => true),
       new Promise((r) => setTimeout(() => r(false), 10000)),
@@ -141,14 +165,88 @@ async function tapUntilScene(page, lines, path, scene) {
   throw new Error(`tapping ${path} never opened the scene ${scene}`);
 }
 
+// The menu after a (re)load that starts at from; its coin count.
+async function menuCoins(page, lines, from, what) {
+  await lines.wait(/web: scene start$/, what, from);
+  return Number((await settled(page, COINS)).text);
+}
+
+// Taps the object at path until the object at opens shows (a tap while the menu still
+// comes in may be taken by nothing).
+async function tapUntilShown(page, path, opens) {
+  for (let attempt = 0; attempt < 5; ++attempt) {
+    await tapObject(page, path);
+    const deadline = Date.now() + 3000;
+    while (Date.now() < deadline) {
+      if ((await probe(page, opens))?.shown) return;
+      await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => r())));
+    }
+  }
+  throw new Error(`tapping ${path} never showed ${opens}`);
+}
+
+// Opens the daily reward's calendar from the menu and presses its claim button.
+async function claimDailyReward(page) {
+  await tapUntilShown(page, 'Canvas/DailyReward', 'Canvas/Calendar/Panel');
+  await tapObject(page, `${CALENDAR}/Claim`);
+}
+
+// True when IndexedDB holds each file of the saves folder as the page has it now (the
+// page's file system keeps its copies there under the folder's name, by path).
+const savesKeptAsTheyAre = (page) => page.evaluate(() => new Promise((done) => {
+  const open = indexedDB.open('/data');
+  open.onerror = () => done(false);
+  open.onsuccess = () => {
+    const db = open.result;
+    const names = FS.readdir('/data').filter((n) => n !== '.' && n !== '..').map((n) => `/data/${n}`);
+    const store = db.transaction('FILE_DATA', 'readonly').objectStore('FILE_DATA');
+    let left = names.length, same = names.length > 0;
+    for (const name of names) {
+      const read = store.get(name);
+      read.onsuccess = () => {
+        const kept = read.result?.contents, now = FS.readFile(name);
+        same = same && !!kept && kept.length === now.length && kept.every((b, i) => b === now[i]);
+        if (--left === 0) { db.close(); done(same); }
+      };
+      read.onerror = () => { same = false; if (--left === 0) { db.close(); done(false); } };
+    }
+    if (!names.length) { db.close(); done(false); }
+  };
+}));
+
+// The saves folder's files as they are in the page now, as one text.
+const savesNow = (page) => page.evaluate(() => FS.readdir('/data').filter((n) => n !== '.' && n !== '..').sort()
+  .map((n) => `${n}:${Array.from(FS.readFile(`/data/${n}`)).join(',')}`).join(';'));
+
+// SDL's audio context's state ('suspended', 'running'), or null when it has none yet.
+const audioState = (page) => page.evaluate(() => Module.SDL2?.audioContext?.state ?? null);
+
 const failures = [];
+let lines = null;  // the console lines of the page the test plays in
 function check(ok, what) {
   console.log(`${ok ? 'ok' : 'FAILED'}: ${what}`);
   if (!ok) failures.push(what);
 }
 
-const server = await serve(site);
-const url = `http://127.0.0.1:${server.address().port}/`;
+// The page's server; it counts the HEAD requests that reach it (the daily reward's time,
+// which no cache may answer) and has one address that answers without a Date header.
+let timeRequests = 0;
+let nextBuild = null;  // when set, the service worker the server sends is a new build's, of this version
+const timeAnswers = (req, res) => {
+  if (req.method === 'HEAD') ++timeRequests;
+  if (nextBuild && new URL(req.url, 'http://127.0.0.1').pathname === '/sw.js') {
+    const worker = readFileSync(join(site, 'sw.js'), 'utf8').replace(/^const VERSION = .*$/m, `const VERSION = "${nextBuild}";`);
+    res.writeHead(200, { 'Content-Type': 'text/javascript', 'Cache-Control': 'no-cache' }).end(worker);
+    return true;
+  }
+  if (new URL(req.url, 'http://127.0.0.1').pathname !== '/no-date') return false;
+  res.sendDate = false;
+  res.writeHead(200, { 'Cache-Control': 'no-cache' }).end();
+  return true;
+};
+let server = await serve(site, 0, timeAnswers);
+const port = server.address().port;
+const url = `http://127.0.0.1:${port}/`;
 const profile = mkdtempSync(join(tmpdir(), 'kalameh-chromium-'));
 const root_user = process.getuid?.() === 0;
 const context = await chromium.launchPersistentContext(profile, {
@@ -156,18 +254,26 @@ const context = await chromium.launchPersistentContext(profile, {
   headless: true,
   // Chromium's own sandbox stays on, but root cannot start it.
   chromiumSandbox: !root_user,
+  // A phone's screen: twice as many pixels as points, and touch.
   viewport: { width: 540, height: 960 },
+  deviceScaleFactor: 2,
+  hasTouch: true,
   args: ['--disable-quic', '--no-first-run', '--disable-background-networking', '--disable-component-update',
-         '--disable-sync'],
+         '--disable-sync', '--autoplay-policy=user-gesture-required'],
 });
 try {
-  const page = context.pages()[0] ?? await context.newPage();
-  const lines = new ConsoleLines(page);
   const loaded = [];
-  page.on('response', (r) => {
-    loaded.push({ url: r.url(), at: Date.now() });
-    if (r.status() >= 400) lines.errors.push(`${r.status()} for ${r.url()}`);
-  });
+  // The page the test plays in, its console lines and the answers it was sent.
+  let page;
+  const watch = (opened) => {
+    page = opened;
+    lines = new ConsoleLines(page);
+    page.on('response', (r) => {
+      loaded.push({ url: r.url(), at: Date.now() });
+      if (r.status() >= 400) lines.errors.push(`${r.status()} for ${r.url()}`);
+    });
+  };
+  watch(context.pages()[0] ?? await context.newPage());
 
   const start = Date.now();
   await page.goto(url);
@@ -181,15 +287,57 @@ try {
   }
   check(gzipTotal <= BUDGET_BYTES, `files loaded before the first frame: ${(gzipTotal / 1e6).toFixed(2)} MB gzip (budget ${BUDGET_BYTES / 1e6} MB)`);
 
+  // The app a phone installs: its manifest, and icons of the sizes it names.
+  const app = await page.evaluate(async () => {
+    const manifest = await (await fetch(document.querySelector('link[rel=manifest]').href)).json();
+    const icons = await Promise.all(manifest.icons.map(async (icon) => {
+      const picture = new Image();
+      picture.src = new URL(icon.src, document.baseURI).href;
+      await picture.decode().catch(() => {});
+      return { sizes: icon.sizes, drawn: `${picture.naturalWidth}x${picture.naturalHeight}` };
+    }));
+    return { name: manifest.name, dir: manifest.dir, orientation: manifest.orientation, icons };
+  });
+  check(app.name === 'کلمه' && app.dir === 'rtl' && app.orientation === 'portrait' && app.icons.length >= 2 &&
+        app.icons.every((i) => i.sizes === i.drawn),
+        `the app's manifest names it ${app.name}, ${app.dir}, ${app.orientation}, with icons ${app.icons.map((i) => i.drawn).join(', ')}`);
+
   await lines.wait(/web: scene start$/, 'the menu');
   const coinsBefore = Number((await settled(page, COINS)).text);
+  const density = await page.evaluate(() => {
+    const c = document.getElementById('canvas');
+    return { ratio: devicePixelRatio, across: c.width / c.getBoundingClientRect().width,
+             down: c.height / c.getBoundingClientRect().height };
+  });
+  check(Math.abs(density.across - density.ratio) < 0.01 && Math.abs(density.down - density.ratio) < 0.01,
+        `the canvas fills the page at the screen's pixel density (${density.across.toFixed(2)} x ${density.down.toFixed(2)} pixels a point, the screen ${density.ratio})`);
   // What the page shows is the menu, not a blank canvas: a canvas of one colour packs
   // into a PNG of a few KB, the drawn menu into tens of KB.
   await settled(page, 'Canvas/Word');
   const menuShot = await page.screenshot();
   check(menuShot.length > 15000, `the menu draws on the page (its picture packs into ${menuShot.length} bytes)`);
+  // A phone's browser holds sound back until the first tap; headless Chromium lets it
+  // play at once, so the test holds it back as a phone would.
+  const soundBefore = await page.evaluate(async () => {
+    await Module.SDL2?.audioContext?.suspend();
+    return Module.SDL2?.audioContext?.state ?? null;
+  });
+  await tapUntilScene(page, lines, 'Canvas/Word', 'level', 'touch');
+  check(true, 'a touch on the first category opened its level page');
+  const soundAfter = await until(page, () => audioState(page), (s) => s === 'running', 'the sound to start');
+  check(soundBefore === 'suspended' && soundAfter === 'running', `sound held back until the first tap starts with it (${soundBefore}, then ${soundAfter})`);
+
+  // The back gesture (the browser's history) goes back to the menu, and there does nothing.
+  let from = lines.lines.length;
+  await page.evaluate(() => history.back());
+  await lines.wait(/web: scene start$/, 'the menu after going back', from);
+  from = lines.lines.length;
+  await page.evaluate(() => history.back());
+  await lines.wait(/back: the menu stays/, 'going back on the menu', from);
+  const stillHere = await page.evaluate(() => location.href);
+  check(stillHere === url, `the back gesture goes back to the menu, and there leaves the page as it is (${stillHere})`);
+
   await tapUntilScene(page, lines, 'Canvas/Word', 'level');
-  check(true, 'a tap on the first category opened its level page');
   await tapUntilScene(page, lines, 'Canvas/Pages/Page 1/Level 1', 'game');
   check(true, 'a tap on level 1 opened it');
 
@@ -208,18 +356,59 @@ try {
         `level 1's picture was fetched when the level showed it, and no picture before the first frame`);
   if (screenshot) await page.screenshot({ path: screenshot });
 
-  // The saves outlive the page: written out to IndexedDB, then read back after a reload.
-  await page.evaluate(() => new Promise((done, fail) => FS.syncfs(false, (e) => (e ? fail(e) : done()))));
-  const from = lines.lines.length;
+  // The saves outlive the page: the win's save is copied to IndexedDB as it is made —
+  // not only when the page goes, which a killed tab never gets to — so IndexedDB soon
+  // holds the store's files as they are in the page, and a reload keeps the win.
+  await until(page, () => savesKeptAsTheyAre(page), (same) => same, 'IndexedDB to hold the win\'s save');
+  check(true, 'the win\'s save reached IndexedDB while the page stayed open');
+  from = lines.lines.length;
   await page.reload();
-  await lines.wait(/web: scene start$/, 'the menu after a reload', from);
-  const coinsAfter = Number((await settled(page, COINS)).text);
+  const coinsAfter = await menuCoins(page, lines, from, 'the menu after a reload');
   check(coinsAfter === coinsBefore + 5, `the first win's 5 coins are kept over a reload (${coinsBefore} then ${coinsAfter})`);
+  await tapUntilScene(page, lines, 'Canvas/Word', 'level');
+  await tapUntilScene(page, lines, 'Canvas/Pages/Page 1/Level 2', 'game');
+  check(true, 'level 2 is open after the reload');
+
+  // The daily reward: an answer without a Date header is no time (the no-internet
+  // message, nothing paid); the page's own server's Date pays day 1.
+  from = lines.lines.length;
+  let asked = timeRequests;
+  await page.goto(`${url}?time=/no-date`);
+  await menuCoins(page, lines, from, 'the menu with a time source that sends no date');
+  await claimDailyReward(page);
+  await until(page, () => probe(page, `${CALENDAR}/NoInternet`), (v) => v?.shown, 'the no-internet message');
+  const coinsUndated = Number((await probe(page, COINS)).text);
+  check(timeRequests > asked && coinsUndated === coinsAfter,
+        `a time answer without a Date header shows the no-internet message and pays nothing (${coinsUndated} coins)`);
+  from = lines.lines.length;
+  asked = timeRequests;
+  await page.goto(url);
+  await menuCoins(page, lines, from, 'the menu with the page\'s own time');
+  await claimDailyReward(page);
+  const paid = await until(page, () => probe(page, COINS), (v) => Number(v?.text) === coinsAfter + FIRST_REWARD,
+                           'the daily reward to be paid');
+  check(timeRequests > asked, `the page's server's Date header pays the calendar's first reward (${paid.text} coins), asked of the server itself`);
+
+  // A switch turned in the settings is written but not saved; when the page is hidden
+  // (a phone switching apps), the game saves it and the copy reaches IndexedDB.
+  await until(page, () => probe(page, 'Canvas/Calendar/Panel'), (v) => v && !v.shown, 'the calendar to close');
+  await tapUntilShown(page, 'Canvas/Settings', 'Canvas/SettingsMenu/Panel');
+  const storeBefore = await savesNow(page);
+  await tapObject(page, 'Canvas/SettingsMenu/Panel/Card/Music');
+  const unsavedKept = (await savesNow(page)) === storeBefore;
+  await page.evaluate(() => {
+    Object.defineProperty(document, 'hidden', { configurable: true, get: () => true });
+    document.dispatchEvent(new Event('visibilitychange'));
+    delete document.hidden;
+  });
+  await until(page, () => savesKeptAsTheyAre(page), (same) => same, 'IndexedDB to hold the hidden page\'s save');
+  const changed = (await savesNow(page)) !== storeBefore;
+  check(unsavedKept && changed, `a settings switch the game has not saved is saved and copied out when the page is hidden (unsaved until then: ${unsavedKept}, then saved: ${changed})`);
 
   // A damaged save is set aside and the game starts afresh (the browser build catches
   // what the store throws, as the desktop does): its one error line is the expected one.
   await page.evaluate(() => new Promise((done, fail) => {
-    for (const f of ['/data/prefs.db-wal', '/data/prefs.db-shm']) if (FS.analyzePath(f).exists) FS.unlink(f);
+    for (const f of ['/data/prefs.db-wal', '/data/prefs.db-shm', '/data/prefs.db-journal']) if (FS.analyzePath(f).exists) FS.unlink(f);
     FS.writeFile('/data/prefs.db', 'this is not a database, but it is long enough to look like a damaged one');
     FS.syncfs(false, (e) => (e ? fail(e) : done()));
   }));
@@ -227,15 +416,122 @@ try {
   const fromDamaged = lines.lines.length;
   await page.reload();
   await lines.wait(/^\[error\] prefs: .* could not be used .*moved it to/, 'the damaged save set aside', fromDamaged);
-  await lines.wait(/web: scene start$/, 'the menu after a damaged save', fromDamaged);
-  const coinsAfresh = Number((await settled(page, COINS)).text);
+  const coinsAfresh = await menuCoins(page, lines, fromDamaged, 'the menu after a damaged save');
   check(coinsAfresh === coinsBefore, `a damaged save is set aside and the game starts afresh (${coinsAfresh} coins)`);
   lines.errors.splice(errorsBefore).filter((e) => !/^\[error\] prefs: .* could not be used/.test(e))
     .forEach((e) => lines.errors.push(e));
+
+  // A browser that refuses IndexedDB (private browsing, say): the game plays from memory
+  // and tells the player their progress is not kept; it is no damaged save.
+  const refused = await context.newPage();
+  const refusedLines = new ConsoleLines(refused);
+  await refused.addInitScript(() => {
+    IDBFactory.prototype.open = () => { throw new DOMException('refused for this test', 'SecurityError'); };
+  });
+  await refused.goto(url);
+  await refusedLines.wait(/web: scene start$/, 'the menu without IndexedDB');
+  const note = await until(refused, () => probe(refused, `${STORE_NOTE}/Text`), (v) => v?.shown, 'the store notice');
+  check(note.text === READ_ONLY_TEXT && !refusedLines.lines.some((l) => /could not be used/.test(l.text)),
+        `without IndexedDB the player is told the progress is not kept ("${note.text}"), and nothing is set aside`);
+  await refused.close();
+
+  // A copy that fails later (the browser's storage full): the player hears that saving
+  // fails for now, and the next copy that works ends it.
+  const full = await context.newPage();
+  const fullLines = new ConsoleLines(full);
+  await full.goto(url);
+  await fullLines.wait(/web: scene start$/, 'the menu before the storage fills');
+  const hide = () => full.evaluate(() => {
+    Object.defineProperty(document, 'hidden', { configurable: true, get: () => true });
+    document.dispatchEvent(new Event('visibilitychange'));
+    delete document.hidden;
+  });
+  await full.evaluate(() => {
+    window.keepPut = IDBObjectStore.prototype.put;
+    IDBObjectStore.prototype.put = () => { throw new DOMException('full for this test', 'QuotaExceededError'); };
+    FS.writeFile('/data/prefs.db-test-copy', 'a change to copy');
+  });
+  await hide();
+  const failing = await until(full, () => probe(full, `${STORE_NOTE}/Text`), (v) => v?.shown, 'the failing-save notice');
+  await full.evaluate(() => {
+    IDBObjectStore.prototype.put = window.keepPut;
+    FS.unlink('/data/prefs.db-test-copy');
+  });
+  await hide();
+  await fullLines.wait(/saves: kept in this browser again/, 'the copies to work again');
+  check(failing.text === SAVE_FAILING_TEXT, `a copy the browser refuses tells the player saving fails for now ("${failing.text}"), until one works`);
+  await full.close();
+  await page.bringToFront();
+
+  // Offline: once the service worker has kept every file, the game starts with its
+  // server gone, and the daily reward then finds no internet.
+  const kept = await lines.wait(/offline: build \w+ kept, (\d+) of \1 pictures/, 'the service worker to keep the build');
+  console.log(`(on the first visit the service worker kept every file ${kept.at - lines.lines.find((l) => /web: first frame drawn/.test(l.text)).at} ms after its first frame: "${kept.text}")`);
+  const workers = context.serviceWorkers().length;
+  const failedOffline = [];
+  page.on('requestfailed', (r) => failedOffline.push(`${r.method()} ${r.url()}`));
+  const errorsOnline = lines.errors.length;
+  server.closeAllConnections();
+  await new Promise((r) => server.close(r));
+  from = lines.lines.length;
+  await page.reload();
+  await menuCoins(page, lines, from, 'the menu offline');
+  await settled(page, 'Canvas/Word');
+  const offlineShot = await page.screenshot();
+  check(offlineShot.length > 15000, `with the server gone the menu still draws (${workers} service worker, picture ${offlineShot.length} bytes)`);
+  await claimDailyReward(page);
+  await until(page, () => probe(page, `${CALENDAR}/NoInternet`), (v) => v?.shown, 'the no-internet message offline');
+  // What failed offline is the time request alone (the browser says so as an error).
+  const others = failedOffline.filter((f) => f !== `HEAD ${url}`);
+  check(failedOffline.length > 0 && others.length === 0,
+        `offline, the daily reward shows its no-internet message; all else came from the service worker${others.length ? ': ' + others.join(', ') : ''}`);
+  lines.errors.splice(errorsOnline).filter((e) => !/^Failed to load resource: net::ERR_CONNECTION_REFUSED$/.test(e))
+    .forEach((e) => lines.errors.push(e));
+  server = await serve(site, port, timeAnswers);
+
+  // A store link goes to the browser, which hands it to the store's app. (In a page of
+  // its own: a desktop Chromium asks before it opens an outside app, and that question
+  // holds the page's input.)
+  const store = await context.newPage();
+  const storeLines = new ConsoleLines(store);
+  await store.addInitScript(() => {
+    window.linksFollowed = [];
+    const follow = HTMLAnchorElement.prototype.click;
+    HTMLAnchorElement.prototype.click = function () {
+      window.linksFollowed.push(this.href);
+      return follow.call(this);
+    };
+  });
+  await store.goto(url);
+  await storeLines.wait(/web: scene start$/, 'the menu for the store link');
+  await tapUntilShown(store, 'Canvas/Settings', 'Canvas/SettingsMenu/Panel');
+  await tapObject(store, 'Canvas/SettingsMenu/Panel/Card/OtherApps');
+  const handed = await storeLines.wait(/intents: handed to the browser: myket:\/\/developer\//, 'the store link');
+  const followed = await store.evaluate(() => window.linksFollowed);
+  check(followed.length === 1 && followed[0].startsWith('myket://developer/'),
+        `the other-games button hands its store link to the browser (${followed.join(', ')}; "${handed.text}")`);
+  await store.close();
+
+  // A new build: its service worker takes the old one's place at the next visit, keeps
+  // the new build's files under its own name and drops the old cache; the saves stay.
+  const oldCaches = await page.evaluate(() => caches.keys());
+  const coinsBeforeUpdate = Number((await probe(page, COINS)).text);
+  nextBuild = 'next-build';
+  from = lines.lines.length;
+  await page.reload();
+  const coinsAfterUpdate = await menuCoins(page, lines, from, 'the menu with a new build waiting');
+  const newCaches = await until(page, () => page.evaluate(() => caches.keys()),
+                                (names) => names.length === 1 && names[0] === 'kalameh-next-build', 'the new build\'s cache alone');
+  await lines.wait(/offline: build next-build kept, (\d+) of \1 pictures/, 'the new build\'s pictures', from);
+  check(oldCaches.length === 1 && oldCaches[0] !== newCaches[0] && coinsAfterUpdate === coinsBeforeUpdate,
+        `a new build's cache (${newCaches}) with all its pictures replaces the old one (${oldCaches}) at the next visit, and the saves stay (${coinsAfterUpdate} coins)`);
+
+  lines.errors.push(...refusedLines.errors, ...fullLines.errors, ...storeLines.errors);
   check(lines.errors.length === 0, `no console error, no sound or picture missing${lines.errors.length ? ':\n  ' + lines.errors.join('\n  ') : ''}`);
 } catch (e) {
   failures.push(e.message);
   console.log(`FAILED: ${e.message}`);
+  if (lines) console.log(`the page's last lines:\n  ${lines.lines.slice(-20).map((l) => l.text).join('\n  ')}`);
   // What the page showed when it failed, beside the build, for whoever reads the log.
   const shot = join(site, '..', 'web-test-failure.png');
   const page = context.pages()[0];

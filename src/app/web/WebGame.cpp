@@ -16,6 +16,25 @@
 
 namespace kalameh::web {
 
+namespace {
+WebGame* running = nullptr;  // the game the page's back gesture reaches
+}  // namespace
+
+}  // namespace kalameh::web
+
+// The page's history entry was left (the phone's back gesture or key).
+extern "C" EMSCRIPTEN_KEEPALIVE void kalameh_back() {
+  if (kalameh::web::running) kalameh::web::running->BrowserBack();
+}
+
+// The page is hidden or goes away (the phone switches apps, the tab closes): the
+// browser's last sure moment, where the desktop's normal exit would save.
+extern "C" EMSCRIPTEN_KEEPALIVE void kalameh_page_hidden() {
+  if (kalameh::web::running) kalameh::web::running->PageHidden();
+}
+
+namespace kalameh::web {
+
 WebGame::WebGame(const SceneRegistrar& registerScenes)
     : overlay_(std::make_unique<platform::sdl::AdOverlay>()),
       adScreen_(std::make_unique<platform::AdOverlayScreen>(*overlay_)) {
@@ -26,6 +45,7 @@ WebGame::WebGame(const SceneRegistrar& registerScenes)
 }
 
 WebGame::~WebGame() {
+  if (running == this) running = nullptr;
   PageProbe::Attach(nullptr);
   for (platform::GameObject* root : engine_.roots()) engine_.Destroy(*root);
   engine_.FlushDestroys();
@@ -63,6 +83,8 @@ bool WebGame::Start(const std::string& firstScene) {
     return false;
   }
   engine_.LoadSceneImmediately(firstScene);
+  firstScene_ = firstScene;
+  running = this;
   PageProbe::Attach(&engine_);
   // 0: at the display's own rate (requestAnimationFrame); the game's steps stay fixed.
   emscripten_set_main_loop_arg(&WebGame::BrowserFrame, this, 0, 0);
@@ -82,11 +104,30 @@ void WebGame::frame(double now) {
   sayProgress();
 }
 
+void WebGame::PageHidden() {
+  // What the game wrote and has not saved yet (a switch turned in the settings) is kept
+  // as a desktop exit keeps it; the store's save copies it out of the page.
+  if (engine_.hasServices() && engine_.services().prefs) engine_.services().prefs->Save();
+}
+
+void WebGame::BrowserBack() {
+  // On the menu there is nowhere to go back to, and a page does not close its tab.
+  if (engine_.scenes().activeSceneName() == firstScene_) {
+    engine_.log().info("back: the menu stays");
+    return;
+  }
+  if (back_) back_();
+}
+
 // The page's automation waits on these lines rather than on the clock.
 void WebGame::sayProgress() {
   if (!firstFrameSaid_) {
     firstFrameSaid_ = true;
     engine_.log().info("web: first frame drawn");
+    // The page starts what may wait until the game shows (offline copies, web/index.html).
+    EM_ASM({
+      if (Module.kalamehFirstFrame) Module.kalamehFirstFrame();
+    });
   }
   if (const std::string& scene = engine_.scenes().activeSceneName(); scene != sceneSaid_) {
     sceneSaid_ = scene;

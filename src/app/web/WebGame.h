@@ -6,7 +6,9 @@
 // that are due (FixedStepper) and draws once, then yields back to the browser.
 //
 // It says on the console when the first frame is drawn ("web: first frame drawn") and
-// each scene that starts ("web: scene level"), and opens its objects to PageProbe.
+// each scene that starts ("web: scene level"), and opens its objects to PageProbe. After
+// the first frame it calls the page's Module.kalamehFirstFrame (the page then starts its
+// offline copies, which must not slow the start).
 
 #include <functional>
 #include <memory>
@@ -46,6 +48,11 @@ class WebGame {
   bool Start(const std::string& firstScene = "start");
 
   void setBackAction(std::function<void()> back) { back_ = std::move(back); }
+  // The browser's back (the phone's gesture or key, through the page's history): the
+  // back action, but nothing on the first scene (the menu).
+  void BrowserBack();
+  // The page is hidden or goes away: saves what the game has not saved yet.
+  void PageHidden();
   platform::Engine& engine() { return engine_; }
 
  private:
@@ -64,6 +71,7 @@ class WebGame {
   double last_ = -1;
   bool firstFrameSaid_ = false;
   std::string sceneSaid_;
+  std::string firstScene_;
   std::function<void()> back_;
   std::string error_;
 };

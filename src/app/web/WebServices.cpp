@@ -1,5 +1,8 @@
 #include "app/web/WebServices.h"
 
+#include <emscripten/emscripten.h>
+
+#include <cstdlib>
 #include <memory>
 
 #include "platform/desktop/SqlitePrefs.h"
@@ -10,20 +13,62 @@
 #include "platform/web/ConsoleLog.h"
 #include "platform/web/WebHttp.h"
 #include "platform/web/WebIntents.h"
+#include "platform/web/WebPrefs.h"
 
 namespace kalameh::web {
+
+namespace {
+
+// The time source's address: the page's ?time=URL (resolved against the page), else the
+// page's own address without its query (the server that sent the page dates it).
+EM_JS(char*, kalameh_time_url, (), {
+  let url;
+  try {
+    const asked = new URLSearchParams(location.search).get('time');
+    url = asked ? new URL(asked, location.href).href : location.origin + location.pathname;
+  } catch (e) {
+    url = location.origin + location.pathname;
+  }
+  return stringToNewUTF8(url);
+});
+
+std::string TimeUrl() {
+  char* url = kalameh_time_url();
+  std::string out = url ? url : "";
+  std::free(url);
+  return out;
+}
+
+// The page copies the saves folder to IndexedDB when asked (web/index.html).
+void SavesChanged() {
+  EM_ASM({
+    if (Module.kalamehSavesChanged) Module.kalamehSavesChanged();
+  });
+}
+
+// How the page's copies stand: 0 fine, 1 IndexedDB refused at start, 2 the last copy failed.
+platform::PrefsTrouble PageTrouble() {
+  switch (EM_ASM_INT({ return Module.kalamehSavesTrouble | 0; })) {
+    case 1: return platform::PrefsTrouble::ReadOnly;
+    case 2: return platform::PrefsTrouble::SaveFailing;
+    default: return platform::PrefsTrouble::None;
+  }
+}
+
+}  // namespace
 
 void FillWebServices(platform::Services& bundle, platform::Engine& engine) {
   bundle.http.reset(), bundle.intents.reset(), bundle.audio.reset(), bundle.prefs.reset();
   bundle.log = std::make_unique<platform::ConsoleLog>();
   platform::Log& log = *bundle.log;
-  bundle.prefs = std::make_unique<platform::SqlitePrefs>(platform::SqlitePrefs::FileIn(kDataFolder), log,
-                                                       platform::SqlitePrefs::Writing::InPlace);  // no threads here
+  auto store = std::make_unique<platform::SqlitePrefs>(platform::SqlitePrefs::FileIn(kDataFolder), log,
+                                                      platform::SqlitePrefs::Writing::InPlace);  // no threads here
+  bundle.prefs = std::make_unique<platform::WebPrefs>(std::move(store), SavesChanged, PageTrouble);
   bundle.clock = std::make_unique<platform::SystemClock>();
   bundle.random = std::make_unique<platform::MersenneRandom>();
   bundle.audio = std::make_unique<platform::SdlAudio>(kAssetsFolder / "sounds", log);
   bundle.intents = std::make_unique<platform::WebIntents>(log);
-  bundle.http = std::make_unique<platform::WebHttp>(engine, log);
+  bundle.http = std::make_unique<platform::WebHttp>(engine, log, TimeUrl());
   if (!bundle.ads) bundle.ads = std::make_unique<platform::HeadlessAdSdk>(engine);
 }
 

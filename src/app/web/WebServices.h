@@ -1,9 +1,10 @@
 #pragma once
 // The services bundle of the browser build: the preference store (SQLite) in a folder
-// the page keeps in the browser's IndexedDB, the system clock, a random generator seeded
-// by the browser, SDL_mixer sound from the packaged clips, the test ad network's
-// slot left to the caller, and for now a network that has no internet and links that
-// open nothing (both said in the log). The log goes to the browser's console.
+// the page copies to the browser's IndexedDB after every save (WebPrefs), the system
+// clock, a random generator seeded by the browser, SDL_mixer sound from the packaged
+// clips, the test ad network's slot left to the caller, store links handed to the
+// browser, and a network whose one request, the daily reward's time, goes to the page's
+// own server (or to the page's ?time=URL). The log goes to the browser's console.
 //
 // Lifetime: as the desktop bundle's (the engine outlives the bundle).
 

@@ -1,7 +1,12 @@
 #pragma once
-// The browser build's links, for now: a store link opens nothing (the page has no store
-// app to hand it to) and says so in the log; startView answers false, so the game takes
-// its own path for a missing store. Opening links through the browser comes later.
+// The browser build's links: a store or sibling-game URI (bazaar://, myket://) is handed
+// to the browser as a link the player followed, and the browser passes it to the app that
+// owns the scheme (on a phone, the store). startView answers false — and the game takes
+// its own path for a missing store, as on the desktop — when the browser refuses: the
+// page has had no tap of the player's lately (browsers open outside apps only just after
+// one), or the browser throws at the link. Whether an app then took it, a page cannot know.
+//
+// The package name has no meaning to a browser; it is only logged.
 
 #include "platform/services/Intents.h"
 

@@ -1,0 +1,52 @@
+#pragma once
+// WebPrefs: the browser build's preference store — a store that keeps its file in the
+// page's memory (the SQLite store, writing in place) wrapped so that every Save also asks
+// the page to copy that file into the browser's IndexedDB at once, where it outlives a
+// reload or a closed tab.
+//
+// The copy is the page's and finishes after Save returns (IndexedDB is asynchronous); the
+// page says how its copies go, and Trouble() adds that to the inner store's own trouble:
+// - IndexedDB refused at start (private browsing, storage switched off): the run plays
+//   from memory and keeps nothing, so it can never overwrite saves it could not read —
+//   told as a store that can only be read (ReadOnly), never as a damaged one;
+// - a copy that fails later (quota): told as a failing save (SaveFailing) until a later
+//   copy succeeds.
+// Reads and writes go to the inner store unchanged. Main thread only.
+
+#include <functional>
+#include <memory>
+
+#include "platform/services/Prefs.h"
+
+namespace platform {
+
+class WebPrefs final : public Prefs {
+ public:
+  // saved runs after each Save of inner (the page's copy); pageTrouble reads how the
+  // page's copies stand now (None when they go well).
+  WebPrefs(std::unique_ptr<Prefs> inner, std::function<void()> saved, std::function<PrefsTrouble()> pageTrouble)
+      : inner_(std::move(inner)), saved_(std::move(saved)), pageTrouble_(std::move(pageTrouble)) {}
+
+  using Prefs::GetInt;
+  std::int32_t GetInt(const std::string& key, std::int32_t def) const override { return inner_->GetInt(key, def); }
+  std::string GetString(const std::string& key, const std::string& def) const override {
+    return inner_->GetString(key, def);
+  }
+  void SetInt(const std::string& key, std::int32_t value) override { inner_->SetInt(key, value); }
+  void SetString(const std::string& key, std::string_view value) override { inner_->SetString(key, value); }
+  bool HasKey(const std::string& key) const override { return inner_->HasKey(key); }
+  void DeleteKey(const std::string& key) override { inner_->DeleteKey(key); }
+  void Save() override;
+  std::vector<Entry> Entries() const override { return inner_->Entries(); }
+  std::optional<std::string> ReplacedBecause() const override { return inner_->ReplacedBecause(); }
+  // The page's trouble when it has one (its copies are what outlives the page), else the
+  // inner store's.
+  PrefsTrouble Trouble() const override;
+
+ private:
+  std::unique_ptr<Prefs> inner_;
+  std::function<void()> saved_;
+  std::function<PrefsTrouble()> pageTrouble_;
+};
+
+}  // namespace platform
