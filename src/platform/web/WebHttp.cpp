@@ -25,13 +25,13 @@ EM_JS(void, kalameh_fetch_head, (int id, const char* url, const char* header, do
   fetch(target, {method: 'HEAD', cache: 'no-store', credentials: 'same-origin', signal: abort.signal})
       .then((r) => {
         clearTimeout(timer);
-        const value = name ? (r.headers.get(name) || '') : '';
+        const value = name ? (r.headers.get(name) || "") : "";
         const ok = r.status >= 200 && r.status <= 399;
-        answer(r.status, value, ok ? '' : 'HTTP status ' + r.status);
+        answer(r.status, value, ok ? "" : 'HTTP status ' + r.status);
       })
       .catch((e) => {
         clearTimeout(timer);
-        answer(0, '', timedOut ? 'timed out after ' + (timeoutMs / 1000) + ' s'
+        answer(0, "", timedOut ? 'timed out after ' + (timeoutMs / 1000) + ' s'
                                : 'no internet: ' + (e && e.message ? e.message : String(e)));
       });
 });
