@@ -37,6 +37,9 @@ struct PlainField {
   // Sets the field from a value of the form `read` gives; any other form is refused
   // (false) and the field keeps its value. Empty for a computed field, which has no way back.
   std::function<bool(Component&, const nlohmann::json&)> write;
+  // An enumeration's names, value by value (the dump shows a value by its name); empty
+  // for any other field.
+  std::vector<std::string> names;
 };
 
 struct TypeInfo {

@@ -94,7 +94,7 @@ class TypeBuilder {
   template <class M>
   TypeBuilder& field(const std::string& name, M T::*member) {
     if (!fresh_) return *this;
-    PlainField f{name, [member](const Component& c) { return ToFieldJson(static_cast<const T&>(c).*member); }, {}};
+    PlainField f{name, [member](const Component& c) { return ToFieldJson(static_cast<const T&>(c).*member); }, {}, {}};
     if constexpr (requires(const nlohmann::json& j, M& m) {
                     { FromFieldJson(j, m) } -> std::same_as<bool>;
                   })
@@ -115,14 +115,15 @@ class TypeBuilder {
                                },
                                [member, names](Component& c, const nlohmann::json& j) {
                                  return EnumFromFieldJson(j, names, static_cast<T&>(c).*member);
-                               }});
+                               },
+                               names});
     return *this;
   }
   // A computed field.
   TypeBuilder& field(const std::string& name, std::function<nlohmann::json(const T&)> read) {
     if (fresh_)
       info_->fields.push_back(
-          {name, [read](const Component& c) { return read(static_cast<const T&>(c)); }, {}});
+          {name, [read](const Component& c) { return read(static_cast<const T&>(c)); }, {}, {}});
     return *this;
   }
 
