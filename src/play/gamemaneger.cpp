@@ -7,6 +7,7 @@
 
 #include "ads/AdOrvel.h"
 #include "ads/banner.h"
+#include "math/SaturatingAdd.h"
 #include "menu/alarmAnim.h"
 #include "menu/animemtiyazStart.h"
 #include "menu/levelBtns.h"
@@ -17,13 +18,12 @@
 #include "platform/services/Services.h"
 #include "play/AnswerBoard.h"
 #include "play/PlayTexts.h"
-#include "play/ToPersianNumber.h"
 #include "play/TxtBtn.h"
 #include "play/adpelorin.h"
 #include "play/btns.h"
 #include "state/PrefKeys.h"
-#include "state/SaturatingAdd.h"
 #include "state/emtiyazmanager.h"
+#include "text/ToPersianNumber.h"
 
 namespace kalameh {
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "ads/AdOrvel.h"
+#include "math/SaturatingAdd.h"
 #include "menu/alarmAnim.h"
 #include "menu/levelBtns.h"
 #include "menu/update.h"
@@ -16,14 +17,13 @@
 #include "play/AnswerBoard.h"
 #include "play/adpelorin.h"
 #include "play/animBaranda.h"
-#include "play/ToPersianNumber.h"
 #include "proverb/ProverbCompletedList.h"
 #include "proverb/ProverbKeyLetters.h"
 #include "proverb/ProverbTexts.h"
 #include "proverb/btns3.h"
 #include "state/PrefKeys.h"
-#include "state/SaturatingAdd.h"
 #include "state/emtiyazmanager.h"
+#include "text/ToPersianNumber.h"
 
 namespace kalameh {
 
