@@ -82,8 +82,7 @@ std::vector<nlohmann::json> OtherValues(const nlohmann::json& shown) {
     return {shown.get<long long>() + 7, shown.get<long long>() - 7, 2147483647, -2147483647 - 1, 1099511627776LL};
   // A third is exact in a float; a tenth only in a double.
   if (shown.is_number_float()) return {shown.get<double>() + 0.25, 0.3333333432674408, 0.1, -1e10};
-  if (shown.is_string())
-    return {json(""), json("\u0628"), json(shown.get<std::string>() + "\u06a9"), json("xyz")};
+  if (shown.is_string()) return {json(""), json("\u0628"), json(shown.get<std::string>() + "\u06a9"), json("xyz")};
   if (!shown.is_array()) return {};
   if (shown.empty())
     return {json::array({3}), json::array({0.5}), json::array({true}), json::array({"\u0628"}),
