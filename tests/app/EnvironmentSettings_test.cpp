@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <map>
+#include <optional>
 #include <sstream>
+#include <string>
 
 #include "app/CommandLine.h"
 #include "platform/services/Settings.h"
@@ -15,19 +18,40 @@
 namespace kalameh {
 namespace {
 
+// Every listed setting's name with the value the environment gave the test run, put back
+// at the end so that the tests after this one see what they were given.
+class SavedEnvironment {
+ public:
+  SavedEnvironment() {
+    for (const auto& entry : EnvironmentSettings::All())
+      for (std::string_view name : entry.names) {
+        const char* value = std::getenv(std::string(name).c_str());
+        saved_[std::string(name)] = value ? std::optional<std::string>(value) : std::nullopt;
+      }
+  }
+  ~SavedEnvironment() {
+    platform::Settings::Thaw();
+    for (const auto& [name, value] : saved_)
+      if (value)
+        setenv(name.c_str(), value->c_str(), 1);
+      else
+        unsetenv(name.c_str());
+  }
+  const std::map<std::string, std::optional<std::string>>& names() const { return saved_; }
+
+ private:
+  std::map<std::string, std::optional<std::string>> saved_;
+};
+
 TEST(EnvironmentSettingsTest, ReadOnceTakesEverySettingThenTheEnvironmentChangesNothing) {
-  for (const auto& entry : EnvironmentSettings::All())
-    for (std::string_view name : entry.names) setenv(std::string(name).c_str(), "first", 1);
+  SavedEnvironment saved;
+  for (const auto& [name, value] : saved.names()) setenv(name.c_str(), "first", 1);
   EnvironmentSettings::ReadOnce();
-  for (const auto& entry : EnvironmentSettings::All())
-    for (std::string_view name : entry.names) {
-      setenv(std::string(name).c_str(), "later", 1);
-      EXPECT_EQ(platform::Settings::Get(name), "first") << name;
-    }
+  for (const auto& [name, value] : saved.names()) {
+    setenv(name.c_str(), "later", 1);
+    EXPECT_EQ(platform::Settings::Get(name), "first") << name;
+  }
   EXPECT_EQ(RewardSettings::TimeServerUrl(), "first");
-  platform::Settings::Thaw();
-  for (const auto& entry : EnvironmentSettings::All())
-    for (std::string_view name : entry.names) unsetenv(std::string(name).c_str());
 }
 
 TEST(EnvironmentSettingsTest, TheHelpListsEverySettingAndEachMeaningInItsColumn) {
