@@ -1,10 +1,11 @@
 #include "ads/AdSettings.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <optional>
 
 #include "platform/object/Engine.h"
 #include "platform/services/Log.h"
+#include "platform/services/Settings.h"
 
 namespace kalameh {
 
@@ -26,9 +27,9 @@ bool AdSettings::IsZoneId(std::string_view text) {
 
 std::string AdSettings::Read(const char* variable, std::string_view builtIn, bool (*wellFormed)(std::string_view),
                              const char* form) {
-  const char* value = std::getenv(variable);
-  if (!value || !*value) return std::string(builtIn);
-  if (wellFormed(value)) return value;
+  const std::optional<std::string> value = platform::Settings::NonEmpty(variable);
+  if (!value) return std::string(builtIn);
+  if (wellFormed(*value)) return *value;
   // The refused value is not repeated: it may be the application key.
   if (platform::Engine* engine = platform::Engine::current())
     engine->log().warning(std::string("Ad setting ") + variable + " is not " + form + "; the built-in value is used.");

@@ -7,11 +7,12 @@
 
 #include "levels/LevelContent.h"
 #include "levels/LevelTables.h"
+#include "platform/services/Settings.h"
 
 namespace kalameh {
 
 std::filesystem::path Assets::Folder() {
-  if (const char* dir = std::getenv("KALAMEH_ASSETS_DIR"); dir && *dir) return dir;
+  if (std::optional<std::string> dir = platform::Settings::NonEmpty("KALAMEH_ASSETS_DIR")) return *dir;
   char* base = SDL_GetBasePath();
   std::filesystem::path folder = base ? std::filesystem::path(base) / "assets" : std::filesystem::path("assets");
   SDL_free(base);

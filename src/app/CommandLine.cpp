@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "app/EnvironmentSettings.h"
+
 #ifndef KALAMEH_VERSION
 #define KALAMEH_VERSION "0.0.0"
 #endif
@@ -48,24 +50,7 @@ Headless options:
   --script FILE           read the commands from FILE
 
 Settings read from the environment:
-  SDL_VIDEODRIVER         SDL's video driver, for a window where no DISPLAY or
-                          WAYLAND_DISPLAY is set (kmsdrm on a console), or on the
-                          offscreen or dummy driver, which is refused otherwise
-  KALAMEH_ASSETS_DIR      where the level tables and sounds are (default: beside
-                          the program)
-  KALAMEH_SOUNDS_DIR      where the sound clips are
-  KALAMEH_PICTURE_DIR     where the pictures are
-  KALAMEH_FONT_DIR        where the fonts are
-  KALAMEH_TIME_SERVER_URL the daily reward's time server
-  KALAMEH_TEST_ADS        make the test ads fail on demand: no-fill, request-error,
-                          show-error (separated by commas)
-  KALAMEH_AD_APP_KEY, KALAMEH_AD_INTERSTITIAL_ZONE, KALAMEH_AD_BANNER_ZONE,
-  KALAMEH_AD_NATIVE_ZONE, KALAMEH_AD_REWARDED_ZONE
-                          the ad network's application key and zones
-  KALAMEH_STORE_PACKAGE, KALAMEH_STORE_DEVELOPER, KALAMEH_SIBLING_PACKAGE
-                          the store identifiers of the game, its maker and the
-                          sibling game
-
+)" + EnvironmentSettings::HelpList() + R"(
 Keys in the window: letters type into the answer, Backspace takes the last letter
 back, Escape goes back.
 )";

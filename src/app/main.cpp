@@ -7,6 +7,7 @@
 #include "app/Assets.h"
 #include "app/BackControl.h"
 #include "app/CommandLine.h"
+#include "app/EnvironmentSettings.h"
 #include "app/desktop/DesktopGame.h"
 #include "app/headless/RunHeadless.h"
 #include "platform/RegisterPlatformTypes.h"
@@ -37,6 +38,7 @@ int RunDesktop() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  kalameh::EnvironmentSettings::ReadOnce();
   platform::RegisterPlatformTypes();
   kalameh::RegisterGameTypes();
   std::vector<std::string> args(argv + 1, argv + argc);

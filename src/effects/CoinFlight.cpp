@@ -1,11 +1,11 @@
 #include "effects/CoinFlight.h"
 
+#include "math/SaturatingAdd.h"
 #include "platform/object/Engine.h"
 #include "platform/services/Random.h"
 #include "platform/services/Services.h"
 #include "platform/tween/TweenShortcuts.h"
 #include "platform/ui/Canvas.h"
-#include "state/SaturatingAdd.h"
 
 namespace kalameh {
 

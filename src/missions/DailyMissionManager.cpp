@@ -4,13 +4,13 @@
 #include <array>
 
 #include "effects/CoinFlight.h"
+#include "math/SaturatingAdd.h"
 #include "platform/object/Engine.h"
 #include "platform/services/DateText.h"
 #include "platform/services/Services.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/TweenShortcuts.h"
 #include "platform/ui/Canvas.h"
-#include "state/SaturatingAdd.h"
 #include "state/emtiyazmanager.h"
 
 namespace kalameh {

@@ -5,10 +5,10 @@
 #include <numbers>
 #include <utility>
 
+#include "math/SaturatingAdd.h"
 #include "platform/object/Engine.h"
 #include "platform/services/Random.h"
 #include "play/TxtBtn.h"
-#include "state/SaturatingAdd.h"
 
 namespace kalameh {
 

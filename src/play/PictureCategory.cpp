@@ -4,13 +4,13 @@
 #include <array>
 #include <string>
 
+#include "math/SaturatingAdd.h"
 #include "menu/levelBtns.h"
 #include "missions/DailyMissionManager.h"
 #include "platform/object/Engine.h"
 #include "platform/services/Services.h"
 #include "play/gamemaneger.h"
 #include "state/PrefKeys.h"
-#include "state/SaturatingAdd.h"
 #include "state/emtiyazmanager.h"
 
 namespace kalameh {

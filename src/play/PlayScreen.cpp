@@ -1,6 +1,7 @@
 #include "play/PlayScreen.h"
 
 #include "ads/AdOrvel.h"
+#include "math/SaturatingAdd.h"
 #include "menu/alarmAnim.h"
 #include "menu/levelBtns.h"
 #include "menu/update.h"
@@ -8,11 +9,10 @@
 #include "platform/anim/Animator.h"
 #include "platform/object/Engine.h"
 #include "platform/services/Services.h"
-#include "play/ToPersianNumber.h"
 #include "play/adpelorin.h"
 #include "state/PrefKeys.h"
-#include "state/SaturatingAdd.h"
 #include "state/emtiyazmanager.h"
+#include "text/ToPersianNumber.h"
 
 namespace kalameh {
 

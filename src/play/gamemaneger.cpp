@@ -13,11 +13,11 @@
 #include "play/PictureCategory.h"
 #include "play/PlayScreen.h"
 #include "play/PlayTexts.h"
-#include "play/ToPersianNumber.h"
 #include "play/TxtBtn.h"
 #include "play/btns.h"
 #include "state/PrefKeys.h"
 #include "state/emtiyazmanager.h"
+#include "text/ToPersianNumber.h"
 
 namespace kalameh {
 

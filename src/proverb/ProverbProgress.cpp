@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "math/SaturatingAdd.h"
 #include "platform/services/Prefs.h"
 #include "proverb/ProverbCompletedList.h"
-#include "state/SaturatingAdd.h"
 #include "state/emtiyazmanager.h"
 
 namespace kalameh {

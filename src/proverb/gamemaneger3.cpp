@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "math/SaturatingAdd.h"
 #include "menu/levelBtns.h"
 #include "missions/DailyMissionManager.h"
 #include "platform/object/Engine.h"
@@ -14,11 +15,10 @@
 #include "play/LevelTable.h"
 #include "play/PlayScreen.h"
 #include "play/animBaranda.h"
-#include "proverb/ProverbProgress.h"
 #include "proverb/ProverbKeyLetters.h"
+#include "proverb/ProverbProgress.h"
 #include "proverb/ProverbTexts.h"
 #include "proverb/btns3.h"
-#include "state/SaturatingAdd.h"
 #include "state/emtiyazmanager.h"
 
 namespace kalameh {

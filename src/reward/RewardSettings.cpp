@@ -1,13 +1,13 @@
 #include "reward/RewardSettings.h"
 
-#include <cstdlib>
+#include <optional>
+
+#include "platform/services/Settings.h"
 
 namespace kalameh {
 
 std::string RewardSettings::TimeServerUrl() {
-  // Read on every call, so a test that sets the variable sees it at once.
-  const char* value = std::getenv(kTimeServerUrlVariable);
-  if (value && *value) return value;
+  if (std::optional<std::string> value = platform::Settings::NonEmpty(kTimeServerUrlVariable)) return *value;
   return kDefaultTimeServerUrl;
 }
 

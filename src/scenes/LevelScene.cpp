@@ -6,12 +6,12 @@
 #include "menu/levelBtns.h"
 #include "platform/object/RectTransform.h"
 #include "platform/ui/Image.h"
-#include "play/ToPersianNumber.h"
 #include "scenes/PageCaption.h"
 #include "scenes/Palette.h"
 #include "scenes/SceneCommon.h"
 #include "scenes/SceneKit.h"
 #include "scenes/SceneLink.h"
+#include "text/ToPersianNumber.h"
 
 namespace kalameh {
 

@@ -4,7 +4,7 @@
 #include "platform/object/GameObject.h"
 #include "platform/object/TypeRegistry.h"
 #include "platform/ui/RtlText.h"
-#include "play/ToPersianNumber.h"
+#include "text/ToPersianNumber.h"
 
 namespace kalameh {
 

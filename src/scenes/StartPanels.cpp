@@ -15,11 +15,11 @@
 #include "platform/ui/AudioSource.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RawImage.h"
-#include "play/ToPersianNumber.h"
 #include "reward/DailyRewardManager.h"
 #include "scenes/Palette.h"
 #include "scenes/PressableTint.h"
 #include "scenes/SceneCommon.h"
+#include "text/ToPersianNumber.h"
 
 namespace kalameh {
 

@@ -1,6 +1,9 @@
 #include "state/StoreIdentifier.h"
 
-#include <cstdlib>
+#include <optional>
+#include <utility>
+
+#include "platform/services/Settings.h"
 
 namespace kalameh {
 
@@ -14,9 +17,9 @@ bool IdentifierChar(char c) {
 }  // namespace
 
 StoreIdentifier::Value StoreIdentifier::FromEnvironment(const char* variable, const char* fallback) {
-  const char* set = std::getenv(variable);
+  std::optional<std::string> set = platform::Settings::Get(variable);
   if (!set) return {fallback, {}};
-  std::string text = set;
+  std::string text = std::move(*set);
   if (IsIdentifier(text)) return {text, {}};
   return {fallback, std::string(variable) + " is not a store identifier; using \"" + fallback + "\""};
 }

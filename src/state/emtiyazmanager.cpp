@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "math/SaturatingAdd.h"
 #include "platform/object/Engine.h"
 #include "platform/services/Services.h"
 #include "state/PrefKeys.h"
-#include "state/SaturatingAdd.h"
 
 namespace kalameh {
 

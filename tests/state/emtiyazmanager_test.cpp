@@ -1,6 +1,7 @@
 #include "state/emtiyazmanager.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <climits>
 

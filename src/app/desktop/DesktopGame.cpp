@@ -14,6 +14,7 @@
 #include "platform/sdl/AdOverlay.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlWindow.h"
+#include "platform/services/Settings.h"
 
 namespace kalameh::desktop {
 
@@ -22,10 +23,7 @@ constexpr double kLongestStep = 0.1;  // a stall (a dragged window) does not lea
 
 // SDL falls back to drivers that draw nowhere when no display answers (over ssh, say):
 // a game nobody can see must not run on, unless the user asked for such a driver.
-bool Set(const char* variable) {
-  const char* value = std::getenv(variable);
-  return value && *value;
-}
+bool Set(const char* variable) { return platform::Settings::NonEmpty(variable).has_value(); }
 
 bool DriverAsked() { return Set("SDL_VIDEODRIVER"); }
 

@@ -12,6 +12,7 @@
 #include "platform/headless/HeadlessAdSdk.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/services/MersenneRandom.h"
+#include "platform/services/Settings.h"
 
 namespace kalameh::desktop {
 
@@ -19,10 +20,7 @@ namespace {
 
 constexpr const char* kApplication = "kalameh";
 
-std::string Environment(const char* name) {
-  const char* value = std::getenv(name);
-  return value ? value : "";
-}
+std::string Environment(const char* name) { return platform::Settings::Get(name).value_or(""); }
 
 // SDL's preference folder; the current folder when SDL cannot name one (no home), so
 // the game still keeps its saves somewhere it can find them again.

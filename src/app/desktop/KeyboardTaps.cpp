@@ -1,5 +1,6 @@
 #include "app/desktop/KeyboardTaps.h"
 
+#include <nlohmann/json.hpp>
 #include <utility>
 
 #include "platform/object/ObjectDump.h"

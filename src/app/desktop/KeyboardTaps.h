@@ -8,7 +8,7 @@
 //   when its entry's "letter", or else the text of the first label on it or under it,
 //   is not empty.
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 #include <functional>

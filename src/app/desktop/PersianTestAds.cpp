@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "play/ToPersianNumber.h"
+#include "text/ToPersianNumber.h"
 
 namespace kalameh::desktop {
 

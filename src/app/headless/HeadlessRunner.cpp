@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <nlohmann/json.hpp>
 #include <ostream>
 #include <thread>
 
@@ -125,17 +126,17 @@ bool HeadlessRunner::execute(const ScriptCommand& c) {
   switch (c.kind) {
     case CommandKind::Load: return load(c);
     case CommandKind::Frames:
-      for (long long i = 0; i < c.number; ++i) frame();
+      for (long long i = 0; i < c.frames; ++i) frame();
       return true;
     case CommandKind::Wait: wait(c.seconds); return true;
     case CommandKind::Tap: return tap(c);
     case CommandKind::Type: return type(c);
     case CommandKind::Call: return call(c);
-    case CommandKind::PrefInt: prefs.SetInt(c.text, static_cast<std::int32_t>(c.number)); prefs.Save(); return true;
-    case CommandKind::PrefString: prefs.SetString(c.text, c.word); prefs.Save(); return true;
-    case CommandKind::Unpref: prefs.DeleteKey(c.text); prefs.Save(); return true;
+    case CommandKind::PrefInt: prefs.SetInt(c.key, c.intValue); prefs.Save(); return true;
+    case CommandKind::PrefString: prefs.SetString(c.key, c.stringValue); prefs.Save(); return true;
+    case CommandKind::Unpref: prefs.DeleteKey(c.key); prefs.Save(); return true;
     case CommandKind::Clock: return setClock(c);
-    case CommandKind::Intents: services_.intents()->setFailing(c.word == "fail"); return true;
+    case CommandKind::Intents: services_.intents()->setFailing(c.outcome == "fail"); return true;
     case CommandKind::Http: scriptHttp(c); return true;
     case CommandKind::AdRequest:
     case CommandKind::AdShow: scriptAd(c); return true;
@@ -148,29 +149,29 @@ bool HeadlessRunner::execute(const ScriptCommand& c) {
     }
     case CommandKind::Screenshot: {
       std::string why;
-      return platform::sdl::OffscreenRenderer::Screenshot(engine_, c.text, why) || fail(c, why);
+      return platform::sdl::OffscreenRenderer::Screenshot(engine_, c.file, why) || fail(c, why);
     }
   }
   return fail(c, "unknown command");
 }
 
 bool HeadlessRunner::load(const ScriptCommand& c) {
-  if (!engine_.scenes().hasScene(c.text)) return fail(c, "no scene named \"" + c.text + "\"");
-  engine_.LoadSceneImmediately(c.text);
+  if (!engine_.scenes().hasScene(c.scene)) return fail(c, "no scene named \"" + c.scene + "\"");
+  engine_.LoadSceneImmediately(c.scene);
   frame();
   return true;
 }
 
 bool HeadlessRunner::tap(const ScriptCommand& c) {
-  platform::GameObject* target = engine_.FindPath(c.text);
-  if (!target) return fail(c, "no object at \"" + c.text + "\"");
+  platform::GameObject* target = engine_.FindPath(c.path);
+  if (!target) return fail(c, "no object at \"" + c.path + "\"");
   engine_.system<platform::InputSystem>().QueuePressAtCentreOf(*target);
   frame();
   return true;
 }
 
 bool HeadlessRunner::type(const ScriptCommand& c) {
-  for (const std::string& letter : SplitLetters(c.text)) {
+  for (const std::string& letter : SplitLetters(c.letters)) {
     platform::GameObject* key = nullptr;
     for (platform::GameObject* o : engine_.allObjects())
       if (o->activeInHierarchy() && o->GetComponent<platform::Button>() && LetterShownBy(*o) == letter) {
@@ -185,21 +186,21 @@ bool HeadlessRunner::type(const ScriptCommand& c) {
 }
 
 bool HeadlessRunner::call(const ScriptCommand& c) {
-  auto found = engine_.FindComponentsByTypeName(c.text);
-  if (found.empty()) return fail(c, "no live component of type " + c.text);
+  auto found = engine_.FindComponentsByTypeName(c.type);
+  if (found.empty()) return fail(c, "no live component of type " + c.type);
   platform::Component& target = *found.front();
-  const platform::Operation* op = target.typeInfo()->findOperation(c.word);
-  if (!op) return fail(c, c.text + " has no operation " + c.word);
-  if (op->takesInt != c.arg.has_value())
-    return fail(c, c.text + "." + c.word + (op->takesInt ? " needs an int argument" : " takes no argument"));
-  op->call(target, c.arg.value_or(0));
+  const platform::Operation* op = target.typeInfo()->findOperation(c.operation);
+  if (!op) return fail(c, c.type + " has no operation " + c.operation);
+  if (op->takesInt != c.argument.has_value())
+    return fail(c, c.type + "." + c.operation + (op->takesInt ? " needs an int argument" : " takes no argument"));
+  op->call(target, c.argument.value_or(0));
   frame();
   return true;
 }
 
 bool HeadlessRunner::setClock(const ScriptCommand& c) {
-  auto t = platform::DateText::ParseExact(c.text, kClockPattern);
-  if (!t) return fail(c, "\"" + c.text + "\" is no real date and time");
+  auto t = platform::DateText::ParseExact(c.clock, kClockPattern);
+  if (!t) return fail(c, "\"" + c.clock + "\" is no real date and time");
   services_.clock()->setLocal(*t);
   return true;
 }
@@ -207,20 +208,20 @@ bool HeadlessRunner::setClock(const ScriptCommand& c) {
 void HeadlessRunner::scriptHttp(const ScriptCommand& c) {
   auto* http = services_.http();
   if (!http) return;  // the real client answers for itself
-  if (c.word == "refuse") http->answerRefuse();
-  else if (c.word == "hang") http->answerHang();
-  else http->answerStatus(static_cast<int>(c.number), c.text);
+  if (c.outcome == "refuse") http->answerRefuse();
+  else if (c.outcome == "hang") http->answerHang();
+  else http->answerStatus(c.status, c.date);
 }
 
 void HeadlessRunner::scriptAd(const ScriptCommand& c) {
   using Sdk = platform::HeadlessAdSdk;
   auto* ads = services_.ads();
   if (c.kind == CommandKind::AdRequest)
-    ads->scriptRequest(c.word == "fill" ? Sdk::RequestAnswer::Fill
-                       : c.word == "empty" ? Sdk::RequestAnswer::Empty : Sdk::RequestAnswer::Error);
+    ads->scriptRequest(c.outcome == "fill" ? Sdk::RequestAnswer::Fill
+                       : c.outcome == "empty" ? Sdk::RequestAnswer::Empty : Sdk::RequestAnswer::Error);
   else
-    ads->scriptShow(c.word == "reward" ? Sdk::ShowOutcome::Reward
-                    : c.word == "close" ? Sdk::ShowOutcome::Close : Sdk::ShowOutcome::Error);
+    ads->scriptShow(c.outcome == "reward" ? Sdk::ShowOutcome::Reward
+                    : c.outcome == "close" ? Sdk::ShowOutcome::Close : Sdk::ShowOutcome::Error);
 }
 
 }  // namespace kalameh::headless

@@ -89,26 +89,27 @@ void ParseCall(const std::string& rest, ScriptCommand& c) {
   auto dot = target.find('.');
   if (dot == std::string::npos || dot == 0 || dot + 1 == target.size())
     throw LineError("call needs TYPE.OPERATION, got \"" + target + "\"");
-  c.text = target.substr(0, dot);
-  c.word = target.substr(dot + 1);
+  c.type = target.substr(0, dot);
+  c.operation = target.substr(dot + 1);
   if (!more.empty()) {
     long long v = ParseInteger(more, "the argument");
     if (v < INT32_MIN || v > INT32_MAX) throw LineError("the argument does not fit 32 bits");
-    c.arg = static_cast<int>(v);
+    c.argument = static_cast<int>(v);
   }
 }
 
 void ParsePref(const std::string& rest, ScriptCommand& c) {
   std::string more, value;
-  c.text = FirstWord(Need(rest, "KEY"), more);
+  c.key = FirstWord(Need(rest, "KEY"), more);
   std::string kind = FirstWord(Need(more, "int or string"), value);
   if (kind == "int") {
     c.kind = CommandKind::PrefInt;
-    c.number = ParseInteger(Need(value, "VALUE"), "the value");
-    if (c.number < INT32_MIN || c.number > INT32_MAX) throw LineError("the value does not fit 32 bits");
+    const long long v = ParseInteger(Need(value, "VALUE"), "the value");
+    if (v < INT32_MIN || v > INT32_MAX) throw LineError("the value does not fit 32 bits");
+    c.intValue = static_cast<std::int32_t>(v);
   } else if (kind == "string") {
     c.kind = CommandKind::PrefString;
-    c.word = value;
+    c.stringValue = value;
   } else {
     throw LineError("pref needs int or string, got \"" + kind + "\"");
   }
@@ -120,26 +121,27 @@ void ParseHttp(const std::string& rest, ScriptCommand& c) {
   c.kind = CommandKind::Http;
   if (first == "refuse" || first == "hang") {
     NoMore(more);
-    c.word = first;
+    c.outcome = first;
     return;
   }
-  c.word = "status";
-  c.number = ParseInteger(first, "the status");
-  if (c.number < 100 || c.number > 599) throw LineError("the status must be 100 to 599");
-  c.text = more;
+  c.outcome = "status";
+  const long long status = ParseInteger(first, "the status");
+  if (status < 100 || status > 599) throw LineError("the status must be 100 to 599");
+  c.status = static_cast<int>(status);
+  c.date = more;
 }
 
 void ParseAd(const std::string& rest, ScriptCommand& c) {
   std::string more, tail;
   std::string what = FirstWord(Need(rest, "request or show"), more);
-  c.word = FirstWord(Need(more, "the outcome"), tail);
+  c.outcome = FirstWord(Need(more, "the outcome"), tail);
   NoMore(tail);
   if (what == "request") {
     c.kind = CommandKind::AdRequest;
-    OneOf(c.word, {"fill", "empty", "error"});
+    OneOf(c.outcome, {"fill", "empty", "error"});
   } else if (what == "show") {
     c.kind = CommandKind::AdShow;
-    OneOf(c.word, {"reward", "close", "error"});
+    OneOf(c.outcome, {"reward", "close", "error"});
   } else {
     throw LineError("ad needs request or show, got \"" + what + "\"");
   }
@@ -150,34 +152,34 @@ ScriptCommand ParseLine(const std::string& line, int number) {
   c.line = number;
   std::string rest;
   std::string verb = FirstWord(line, rest);
-  if (verb == "load") { c.kind = CommandKind::Load; c.text = Need(rest, "SCENE"); }
+  if (verb == "load") { c.kind = CommandKind::Load; c.scene = Need(rest, "SCENE"); }
   else if (verb == "frames") {
     c.kind = CommandKind::Frames;
-    c.number = ParseInteger(Need(rest, "N"), "N");
-    if (c.number < 0) throw LineError("N must be at least 0");
-    if (c.number > kMostFrames) throw LineError("N must be at most " + std::to_string(kMostFrames));
+    c.frames = ParseInteger(Need(rest, "N"), "N");
+    if (c.frames < 0) throw LineError("N must be at least 0");
+    if (c.frames > kMostFrames) throw LineError("N must be at most " + std::to_string(kMostFrames));
   }
   else if (verb == "wait") {
     c.kind = CommandKind::Wait;
     c.seconds = ParseSeconds(Need(rest, "SECONDS"));
     if (c.seconds > kLongestWaitSeconds) throw LineError("seconds must be at most 86400");
   }
-  else if (verb == "tap") { c.kind = CommandKind::Tap; c.text = Need(rest, "PATH"); }
-  else if (verb == "type") { c.kind = CommandKind::Type; c.text = Need(rest, "LETTERS"); }
+  else if (verb == "tap") { c.kind = CommandKind::Tap; c.path = Need(rest, "PATH"); }
+  else if (verb == "type") { c.kind = CommandKind::Type; c.letters = Need(rest, "LETTERS"); }
   else if (verb == "call") { c.kind = CommandKind::Call; ParseCall(rest, c); }
   else if (verb == "pref") ParsePref(rest, c);
   else if (verb == "unpref") {
     std::string tail;
     c.kind = CommandKind::Unpref;
-    c.text = FirstWord(Need(rest, "KEY"), tail);
+    c.key = FirstWord(Need(rest, "KEY"), tail);
     NoMore(tail);
   }
-  else if (verb == "clock") { c.kind = CommandKind::Clock; c.text = ClockText(Need(rest, "the date and time")); }
-  else if (verb == "intents") { c.kind = CommandKind::Intents; c.word = OneOf(Need(rest, "fail or succeed"), {"fail", "succeed"}); }
+  else if (verb == "clock") { c.kind = CommandKind::Clock; c.clock = ClockText(Need(rest, "the date and time")); }
+  else if (verb == "intents") { c.kind = CommandKind::Intents; c.outcome = OneOf(Need(rest, "fail or succeed"), {"fail", "succeed"}); }
   else if (verb == "http") ParseHttp(rest, c);
   else if (verb == "ad") ParseAd(rest, c);
   else if (verb == "dump") { c.kind = CommandKind::Dump; NoMore(rest); }
-  else if (verb == "screenshot") { c.kind = CommandKind::Screenshot; c.text = Need(rest, "FILE"); }
+  else if (verb == "screenshot") { c.kind = CommandKind::Screenshot; c.file = Need(rest, "FILE"); }
   else throw LineError("unknown command \"" + verb + "\"");
   return c;
 }

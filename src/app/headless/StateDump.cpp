@@ -1,5 +1,7 @@
 #include "app/headless/StateDump.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/anim/AnimatorRecord.h"
 #include "platform/headless/HeadlessServices.h"
 #include "platform/object/ClassValues.h"
@@ -36,9 +38,7 @@ json ComponentsJson(platform::Engine& engine) {
     auto found = engine.FindComponentsByTypeName(*type);
     if (found.empty()) continue;
     const Component& c = *found.front();
-    json fields = json::object();
-    for (const platform::PlainField* f : c.typeInfo()->allFields()) fields[f->name] = f->read(c);
-    out[*type] = fields;
+    out[*type] = c.typeInfo()->dumpFields(c);
   }
   return out;
 }

@@ -2,7 +2,7 @@
 // The headless `dump`: the whole visible state as one JSON object. Lists marked "since
 // the last dump" (log, audio, anim, ads, intents) are taken out of their records.
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/sdl/SceneRenderer.h"
 

@@ -1,5 +1,7 @@
 #include "platform/anim/AnimatorCall.h"
 
+#include <nlohmann/json.hpp>
+
 namespace platform {
 
 nlohmann::json AnimatorCall::toJson() const {

@@ -1,7 +1,7 @@
 #pragma once
 // AnimatorCall: one call made on an Animator, as the record keeps it.
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <variant>
 

@@ -1,5 +1,6 @@
 #include "platform/anim/AnimatorRecord.h"
 
+#include <nlohmann/json.hpp>
 #include <utility>
 
 namespace platform {

@@ -6,6 +6,7 @@
 
 #include "platform/desktop/TestAdScreen.h"
 #include "platform/services/Log.h"
+#include "platform/services/Settings.h"
 
 namespace platform {
 
@@ -19,8 +20,7 @@ void Run(const F& callback, const Args&... args) {
 }  // namespace
 
 TestAdNetwork::Failures TestAdNetwork::FailuresFromEnvironment() {
-  const char* words = std::getenv(kFailVariable);
-  return ParseFailures(words ? words : "");
+  return ParseFailures(platform::Settings::Get(kFailVariable).value_or(""));
 }
 
 TestAdNetwork::Failures TestAdNetwork::ParseFailures(const std::string& words) {

@@ -1,6 +1,7 @@
 #include "platform/object/ClassValues.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 namespace platform {
 

@@ -4,7 +4,7 @@
 // one call. Each game class registers its readers and its reset once, explicitly.
 
 #include <functional>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 

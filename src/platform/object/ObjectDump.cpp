@@ -1,5 +1,7 @@
 #include "platform/object/ObjectDump.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/object/Component.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/TypeInfo.h"

@@ -3,7 +3,7 @@
 // descriptions' objectDump (a letter key's letter, an answer cell's id, …), for the
 // headless dump and for the desktop keyboard, which finds keys by what they show.
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace platform {
 

@@ -1,5 +1,7 @@
 #include "platform/object/TypeInfo.h"
 
+#include <nlohmann/json.hpp>
+
 namespace platform {
 
 const Operation* TypeInfo::findOperation(const std::string& opName) const {
@@ -12,6 +14,12 @@ const Operation* TypeInfo::findOperation(const std::string& opName) const {
 std::vector<const PlainField*> TypeInfo::allFields() const {
   std::vector<const PlainField*> out = base ? base->allFields() : std::vector<const PlainField*>{};
   for (const PlainField& f : fields) out.push_back(&f);
+  return out;
+}
+
+nlohmann::json TypeInfo::dumpFields(const Component& component) const {
+  nlohmann::json out = nlohmann::json::object();
+  for (const PlainField* f : allFields()) out[f->name] = f->read(component);
   return out;
 }
 

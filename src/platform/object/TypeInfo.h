@@ -7,7 +7,7 @@
 
 #include <functional>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <typeindex>
@@ -34,6 +34,12 @@ struct Operation {
 struct PlainField {
   std::string name;
   std::function<nlohmann::json(const Component&)> read;
+  // Sets the field from a value of the form `read` gives; any other form is refused
+  // (false) and the field keeps its value. Empty for a computed field, which has no way back.
+  std::function<bool(Component&, const nlohmann::json&)> write;
+  // An enumeration's names, value by value (the dump shows a value by its name); empty
+  // for any other field.
+  std::vector<std::string> names;
 };
 
 struct TypeInfo {
@@ -54,6 +60,9 @@ struct TypeInfo {
   const Operation* findOperation(const std::string& opName) const;
   // Fields of the bases first, then this type's own.
   std::vector<const PlainField*> allFields() const;
+  // The component's fields as the dump shows them: an object of every field by name
+  // (where two fields share a name, the later one shows).
+  nlohmann::json dumpFields(const Component& component) const;
   void visitRefs(Component& component, RefVisitor& visitor) const;
   bool isA(const TypeInfo& other) const;
 };

@@ -7,6 +7,7 @@
 // again returns the existing description untouched, so registration functions may run
 // more than once (every test calls them).
 
+#include <concepts>
 #include <map>
 #include <memory>
 #include <string>
@@ -87,12 +88,18 @@ class TypeBuilder {
     return *this;
   }
 
+  // A plain field, shown through ToFieldJson and set back through FromFieldJson where the
+  // member's type has one (a type whose dump form loses something, such as a picture's
+  // kind, is shown only).
   template <class M>
   TypeBuilder& field(const std::string& name, M T::*member) {
-    if (fresh_)
-      info_->fields.push_back({name, [member](const Component& c) {
-                                 return ToFieldJson(static_cast<const T&>(c).*member);
-                               }});
+    if (!fresh_) return *this;
+    PlainField f{name, [member](const Component& c) { return ToFieldJson(static_cast<const T&>(c).*member); }, {}, {}};
+    if constexpr (requires(const nlohmann::json& j, M& m) {
+                    { FromFieldJson(j, m) } -> std::same_as<bool>;
+                  })
+      f.write = [member](Component& c, const nlohmann::json& j) { return FromFieldJson(j, static_cast<T&>(c).*member); };
+    info_->fields.push_back(std::move(f));
     return *this;
   }
   // An enumeration shown by name: names[i] is the name of value i.
@@ -100,18 +107,23 @@ class TypeBuilder {
     requires std::is_enum_v<E>
   TypeBuilder& field(const std::string& name, E T::*member, std::vector<std::string> names) {
     if (fresh_)
-      info_->fields.push_back({name, [member, names](const Component& c) -> nlohmann::json {
+      info_->fields.push_back({name,
+                               [member, names](const Component& c) -> nlohmann::json {
                                  auto v = static_cast<std::size_t>(static_cast<const T&>(c).*member);
                                  if (v < names.size()) return names[v];
                                  return static_cast<long long>(v);
-                               }});
+                               },
+                               [member, names](Component& c, const nlohmann::json& j) {
+                                 return EnumFromFieldJson(j, names, static_cast<T&>(c).*member);
+                               },
+                               names});
     return *this;
   }
   // A computed field.
   TypeBuilder& field(const std::string& name, std::function<nlohmann::json(const T&)> read) {
     if (fresh_)
       info_->fields.push_back(
-          {name, [read](const Component& c) { return read(static_cast<const T&>(c)); }});
+          {name, [read](const Component& c) { return read(static_cast<const T&>(c)); }, {}, {}});
     return *this;
   }
 
@@ -148,6 +160,24 @@ class TypeBuilder {
   const TypeInfo& info() const { return *info_; }
 
  private:
+  // A name of `names`, or a number past them (as the dump shows a value without a name).
+  template <class E>
+  static bool EnumFromFieldJson(const nlohmann::json& j, const std::vector<std::string>& names, E& out) {
+    if (j.is_string()) {
+      for (std::size_t i = 0; i < names.size(); ++i)
+        if (j.get_ref<const std::string&>() == names[i]) return out = static_cast<E>(i), true;
+      return false;
+    }
+    using Number = std::underlying_type_t<E>;
+    Number v{};
+    if (!FromFieldJson(j, v)) return false;
+    if constexpr (std::is_signed_v<Number>)
+      if (v < 0) return false;
+    if (static_cast<std::size_t>(v) < names.size()) return false;
+    out = static_cast<E>(v);
+    return true;
+  }
+
   TypeInfo* info_;
   bool fresh_;
 };

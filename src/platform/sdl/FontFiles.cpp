@@ -2,12 +2,13 @@
 
 #include <cstdlib>
 
+#include "platform/services/Settings.h"
+
 namespace platform::sdl {
 
 namespace {
 std::string InFolder(const char* debianFolder, const char* file) {
-  const char* dir = std::getenv("KALAMEH_FONT_DIR");
-  return std::string(dir && *dir ? dir : debianFolder) + "/" + file;
+  return platform::Settings::NonEmpty("KALAMEH_FONT_DIR").value_or(debianFolder) + "/" + file;
 }
 }  // namespace
 

@@ -7,13 +7,13 @@
 #include <filesystem>
 
 #include "platform/services/Log.h"
+#include "platform/services/Settings.h"
 
 namespace platform::sdl {
 
 namespace {
 std::string ChosenFolder(std::string given) {
-  const char* env = std::getenv("KALAMEH_PICTURE_DIR");
-  return env && *env ? std::string(env) : std::move(given);
+  return platform::Settings::NonEmpty("KALAMEH_PICTURE_DIR").value_or(std::move(given));
 }
 }  // namespace
 

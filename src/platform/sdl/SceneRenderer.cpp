@@ -12,6 +12,7 @@
 #include "platform/object/RectTransform.h"
 #include "platform/sdl/AdOverlay.h"
 #include "platform/sdl/RoundedRect.h"
+#include "platform/services/Settings.h"
 #include "platform/ui/DrawOrder.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -56,8 +57,8 @@ void AppendNumber(std::string& key, long long value) {
 
 // A budget in MiB from KALAMEH_TEXTURE_MIB, for trying other limits; the default otherwise.
 std::size_t TextureByteLimit() {
-  const char* mib = SDL_getenv("KALAMEH_TEXTURE_MIB");
-  long value = mib ? std::strtol(mib, nullptr, 10) : 0;
+  const std::optional<std::string> mib = platform::Settings::Get("KALAMEH_TEXTURE_MIB");
+  long value = mib ? std::strtol(mib->c_str(), nullptr, 10) : 0;
   return value > 0 ? static_cast<std::size_t>(value) << 20 : TextureCache::kDefaultByteLimit;
 }
 

@@ -2,7 +2,7 @@
 // AudioClip: a named sound asset. A value type: copy it freely. The default clip (empty
 // name) is no clip, which the game tests for before playing ("when the clip exists").
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <utility>
 
@@ -23,7 +23,8 @@ class AudioClip {
   std::string name_;
 };
 
-// The dump shows a clip by its name ("" for none).
-inline nlohmann::json ToFieldJson(const AudioClip& clip) { return clip.name(); }
+// The dump shows a clip by its name ("" for none); FromFieldJson takes a name back.
+nlohmann::json ToFieldJson(const AudioClip& clip);
+bool FromFieldJson(const nlohmann::json& j, AudioClip& out);
 
 }  // namespace platform

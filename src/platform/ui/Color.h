@@ -1,7 +1,7 @@
 #pragma once
 // A colour as red, green, blue and alpha, each from 0 to 1 (1 is full; alpha 1 is opaque).
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace platform {
 
@@ -14,7 +14,8 @@ struct Color {
   friend bool operator==(Color, Color) = default;
 };
 
-// The dump shows a colour as [r, g, b, a].
-inline nlohmann::json ToFieldJson(Color c) { return nlohmann::json::array({c.r, c.g, c.b, c.a}); }
+// The dump shows a colour as [r, g, b, a]; FromFieldJson takes that form back.
+nlohmann::json ToFieldJson(Color c);
+bool FromFieldJson(const nlohmann::json& j, Color& out);
 
 }  // namespace platform

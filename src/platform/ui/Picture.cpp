@@ -1,5 +1,6 @@
 #include "platform/ui/Picture.h"
 
+#include <nlohmann/json.hpp>
 #include <utility>
 
 namespace platform {
@@ -10,5 +11,7 @@ Picture::Picture(Kind kind, std::string name)
 Picture Picture::File(std::string fileName) { return Picture(Kind::File, std::move(fileName)); }
 
 Picture Picture::Emoji(std::string sequence) { return Picture(Kind::Emoji, std::move(sequence)); }
+
+nlohmann::json ToFieldJson(const Picture& p) { return p.name(); }
 
 }  // namespace platform

@@ -4,7 +4,7 @@
 // freely. An empty name is no picture at all; an element with no picture draws only its
 // colour (an Image) or nothing (a RawImage).
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 namespace platform {
@@ -32,7 +32,8 @@ class Picture {
   std::string name_;
 };
 
-// The dump shows a picture by its name ("" for none).
-inline nlohmann::json ToFieldJson(const Picture& p) { return p.name(); }
+// The dump shows a picture by its name ("" for none). The name alone does not tell a
+// file from an emoji, so there is no way back from the dump.
+nlohmann::json ToFieldJson(const Picture& p);
 
 }  // namespace platform

@@ -32,19 +32,28 @@ TEST(ScriptParser, ReadsEveryCommandShapeAndSkipsBlankAndCommentLines) {
   ASSERT_EQ(r.commands.size(), 18u);
   const auto& c = r.commands;
   EXPECT_EQ(c[0].line, 3);
-  EXPECT_EQ(c[3].text, "Canvas/Grid/Cell (3)");
-  EXPECT_EQ(c[5].text, "DailyRewardManager");
-  EXPECT_EQ(c[5].word, "SetTestDay");
-  EXPECT_EQ(c[5].arg, 3);
-  EXPECT_FALSE(c[6].arg.has_value());
+  EXPECT_EQ(c[0].scene, "game");
+  EXPECT_EQ(c[1].frames, 3);
+  EXPECT_EQ(c[2].seconds, 1.5);
+  EXPECT_EQ(c[3].path, "Canvas/Grid/Cell (3)");
+  EXPECT_EQ(c[4].letters, "سلام");
+  EXPECT_EQ(c[5].type, "DailyRewardManager");
+  EXPECT_EQ(c[5].operation, "SetTestDay");
+  EXPECT_EQ(c[5].argument, 3);
+  EXPECT_FALSE(c[6].argument.has_value());
   EXPECT_EQ(c[7].kind, CommandKind::PrefInt);
-  EXPECT_EQ(c[7].number, 50);
-  EXPECT_EQ(c[8].word, "two words");
-  EXPECT_EQ(c[10].text, "2026-12-22 10:00:00");
-  EXPECT_EQ(c[12].number, 200);
-  EXPECT_EQ(c[12].text, "Tue, 22 Dec 2026 20:29:00 GMT");
-  EXPECT_EQ(c[13].word, "hang");
-  EXPECT_EQ(c[14].word, "empty");
+  EXPECT_EQ(c[7].intValue, 50);
+  EXPECT_EQ(c[7].key, "myEmtiyaz");
+  EXPECT_EQ(c[8].stringValue, "two words");
+  EXPECT_EQ(c[9].key, "level");
+  EXPECT_EQ(c[10].clock, "2026-12-22 10:00:00");
+  EXPECT_EQ(c[11].outcome, "fail");
+  EXPECT_EQ(c[12].status, 200);
+  EXPECT_EQ(c[12].date, "Tue, 22 Dec 2026 20:29:00 GMT");
+  EXPECT_EQ(c[13].outcome, "hang");
+  EXPECT_EQ(c[14].outcome, "empty");
+  EXPECT_EQ(c[15].outcome, "reward");
+  EXPECT_EQ(c[17].file, "out.png");
 }
 
 TEST(ScriptParser, RejectsAMalformedLineNamingItsNumberAndKeepsNoCommands) {
@@ -84,7 +93,7 @@ TEST(ScriptParser, AWaitOfADayAndItsFramesAreTheLongestTaken) {
   ParseResult r = ParseScript("wait 86400\nframes 5184000\n");
   ASSERT_TRUE(r.ok()) << r.error;
   EXPECT_EQ(r.commands[0].seconds, 86400);
-  EXPECT_EQ(r.commands[1].number, 5184000);
+  EXPECT_EQ(r.commands[1].frames, 5184000);
 }
 
 }  // namespace kalameh::headless

@@ -2,6 +2,7 @@
 // and every call lands in the engine's record.
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <functional>
 #include <memory>

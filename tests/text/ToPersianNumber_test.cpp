@@ -1,4 +1,4 @@
-#include "play/ToPersianNumber.h"
+#include "text/ToPersianNumber.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "play/ToPersianNumber.h"
+#include "text/ToPersianNumber.h"
 
 namespace kalameh {
 
