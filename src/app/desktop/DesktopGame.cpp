@@ -23,9 +23,14 @@ constexpr double kLongestStep = 0.1;  // a stall (a dragged window) does not lea
 
 // SDL falls back to drivers that draw nowhere when no display answers (over ssh, say):
 // a game nobody can see must not run on, unless the user asked for such a driver.
-bool Set(const char* variable) { return platform::Settings::NonEmpty(variable).has_value(); }
+bool DriverAsked() { return platform::Settings::NonEmpty("SDL_VIDEODRIVER").has_value(); }
 
-bool DriverAsked() { return Set("SDL_VIDEODRIVER"); }
+// DISPLAY and WAYLAND_DISPLAY belong to the desktop session, not to the game's settings:
+// they are read from the environment itself, as SDL reads them.
+bool SessionNames(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value && *value;
+}
 
 bool RealDisplay() {
   if (DriverAsked()) return true;
@@ -35,7 +40,9 @@ bool RealDisplay() {
 }
 }  // namespace
 
-bool DesktopGame::NoDisplay() { return !DriverAsked() && !Set("DISPLAY") && !Set("WAYLAND_DISPLAY"); }
+bool DesktopGame::NoDisplay() {
+  return !DriverAsked() && !SessionNames("DISPLAY") && !SessionNames("WAYLAND_DISPLAY");
+}
 
 DesktopGame::DesktopGame(const SceneRegistrar& registerScenes, const DesktopPlaces& places)
     : overlay_(std::make_unique<platform::sdl::AdOverlay>()),

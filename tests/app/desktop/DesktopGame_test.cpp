@@ -8,11 +8,16 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "app/EnvironmentSettings.h"
 #include "app/desktop/DesktopGame.h"
 #include "platform/sdl/AdOverlay.h"
 #include "platform/sdl/SdlWindow.h"
+#include "platform/services/Settings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -176,6 +181,31 @@ TEST_F(DesktopGameTest, AShownAdPanelTakesPressesBeforeTheGame) {
   EXPECT_EQ(closes, 1);
   click({-300, 600});
   EXPECT_EQ(take(), (std::vector<std::string>{"Play"}));
+}
+
+// The game reads its settings once at its start; a desktop session's display must still
+// be seen after that, or the game refuses every real desktop as "no display".
+TEST(DesktopGameDisplayTest, ADisplayOfTheSessionIsSeenAfterTheSettingsAreRead) {
+  const char* names[] = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
+  std::vector<std::pair<std::string, std::optional<std::string>>> saved;
+  for (const char* name : names) {
+    const char* value = std::getenv(name);
+    saved.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+    unsetenv(name);
+  }
+  struct Case {
+    const char* variable;  // set before the settings are read; nullptr: none
+    bool noDisplay;
+  };
+  for (const Case& c : {Case{nullptr, true}, Case{"DISPLAY", false}, Case{"WAYLAND_DISPLAY", false}}) {
+    if (c.variable) setenv(c.variable, ":0", 1);
+    EnvironmentSettings::ReadOnce();
+    EXPECT_EQ(desktop::DesktopGame::NoDisplay(), c.noDisplay) << (c.variable ? c.variable : "nothing set");
+    if (c.variable) unsetenv(c.variable);
+  }
+  platform::Settings::Thaw();
+  for (const auto& [name, value] : saved)
+    if (value) setenv(name.c_str(), value->c_str(), 1);
 }
 
 }  // namespace kalameh::test
