@@ -4,7 +4,7 @@
 # Other compilers simply get no fuzz targets.
 
 set(KALAMEH_FUZZ OFF)
-if(KALAMEH_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+if(KALAMEH_TESTS AND KALAMEH_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   set(KALAMEH_FUZZ ON)
   add_compile_options(-fsanitize=fuzzer-no-link)
 endif()

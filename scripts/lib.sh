@@ -38,10 +38,17 @@ if [ -n "${KALAMEH_JOBS:-}" ] && ! [[ "$KALAMEH_JOBS" =~ ^[1-9][0-9]*$ ]]; then
 fi
 jobs_count() { echo "${KALAMEH_JOBS:-$(nproc 2>/dev/null || echo 2)}"; }
 
-# The sanitizer tree: clang with libstdc++, ASan + UBSan, warnings as errors, and the
-# fuzz targets (scripts/test and scripts/fuzz build it alike).
+# The normal tree, build/normal, as scripts/play and scripts/web configure it: the game
+# alone. scripts/test adds TESTS_OPTION; the option stays in the tree's cache, so a later
+# scripts/play neither needs the test packages nor drops the tests already configured.
+NORMAL_OPTIONS=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DKALAMEH_WERROR=ON)
+TESTS_OPTION=-DKALAMEH_TESTS=ON
+
+# The sanitizer tree: clang with libstdc++, ASan + UBSan, warnings as errors, the tests and
+# the fuzz targets (scripts/test and scripts/fuzz build it alike).
 SANITIZE_DIR=build/sanitize
-SANITIZE_OPTIONS=(-DCMAKE_BUILD_TYPE=Debug -DKALAMEH_SANITIZE=ON -DKALAMEH_WERROR=ON -DCMAKE_CXX_COMPILER=clang++)
+SANITIZE_OPTIONS=(-DCMAKE_BUILD_TYPE=Debug -DKALAMEH_SANITIZE=ON -DKALAMEH_WERROR=ON -DCMAKE_CXX_COMPILER=clang++
+                  "$TESTS_OPTION")
 
 # build_tree DIR [cmake options...] configures and builds one build tree.
 # BUILD_TARGETS (words), when set, builds only those targets.

@@ -78,6 +78,7 @@ TEST_F(ScriptsTest, PlayBuildsTheGameAloneSaysSoBeforeTheFirstBuildAndHandsOnThe
   EXPECT_EQ(lines[1], "game --version");
   const std::string build = "cmake --build " + (root_ / "build/normal").string() + " -j 3 --target kalameh";
   EXPECT_NE(Calls().find(build + "\n"), std::string::npos) << Calls();
+  EXPECT_EQ(Calls().find("KALAMEH_TESTS"), std::string::npos) << "the game alone needs no test package: " << Calls();
 
   // Built once, the game starts without the notice.
   const ProcessResult again = Run("play", {"--help", "x y"});
@@ -91,8 +92,12 @@ TEST_F(ScriptsTest, KalamehJobsLimitsTheBuildsAndTheTestRunsOfScriptsTest) {
   const ProcessResult r = Run("test", {}, "2");
   ASSERT_EQ(r.exitCode, 0) << r.err;
   std::istringstream calls(Calls());
-  int builds = 0, fuzzBuilds = 0, runs = 0;
+  int builds = 0, fuzzBuilds = 0, runs = 0, configures = 0;
   for (std::string line; std::getline(calls, line);) {
+    if (line.rfind("cmake -S", 0) == 0) {
+      ++configures;
+      EXPECT_NE(line.find("-DKALAMEH_TESTS=ON"), std::string::npos) << "every tree of the tests asks for them: " << line;
+    }
     if (line.rfind("cmake --build", 0) == 0) {
       ++builds;
       EXPECT_NE(line.find(" -j 2"), std::string::npos) << line;
@@ -110,6 +115,7 @@ TEST_F(ScriptsTest, KalamehJobsLimitsTheBuildsAndTheTestRunsOfScriptsTest) {
   EXPECT_EQ(fuzzBuilds, 1);
   EXPECT_NE(Calls().find("\nweb-test\n"), std::string::npos) << "then the browser test: " << Calls();
   EXPECT_EQ(runs, 2);
+  EXPECT_EQ(configures, 3);
 }
 
 TEST_F(ScriptsTest, AKalamehJobsThatIsNoCountStopsBeforeAnyBuild) {
