@@ -27,12 +27,12 @@
 #include "app/headless/ScriptParser.h"
 #include "platform/RegisterPlatformTypes.h"
 #include "platform/object/ClassValues.h"
-#include "platform/sdl/OffscreenRenderer.h"
-#include "platform/sdl/SceneRenderer.h"
-#include "platform/sdl/Viewport.h"
-#include "scenes/GameScenes.h"
-#include "levels/LevelTables.h"
-#include "scenes/RegisterGameTypes.h"
+#include "backends/sdl/OffscreenRenderer.h"
+#include "backends/sdl/SceneRenderer.h"
+#include "backends/sdl/Viewport.h"
+#include "game/scenes/GameScenes.h"
+#include "game/levels/LevelTables.h"
+#include "game/scenes/RegisterGameTypes.h"
 
 // Every allocation through operator new is counted, so the benchmark can say how many a
 // drawn frame makes (steady frames should make none).

@@ -13,6 +13,5 @@ endif()
 # represent a difference across sections"); that file goes without coverage hooks. No fuzz
 # target depends on it: they reach the grid layout and the key generation, not the board.
 if(KALAMEH_FUZZ AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 15)
-  set_source_files_properties(${CMAKE_SOURCE_DIR}/src/play/AnswerBoard.cpp PROPERTIES
-                              COMPILE_OPTIONS "-fno-sanitize=fuzzer-no-link")
+  kalameh_source_property(src/game/play/AnswerBoard.cpp COMPILE_OPTIONS -fno-sanitize=fuzzer-no-link)
 endif()

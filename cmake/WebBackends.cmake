@@ -1,7 +1,6 @@
 # The browser build's backends: SDL and its libraries built from Debian's sources by
-# scripts/web-deps (KALAMEH_WEB_DEPS: its include/ and lib/), the SDL drawing, text,
-# input and sound as on the desktop, the desktop services that need no system (SQLite
-# prefs, system clock, the test ad network), and the browser's own (platform/web).
+# scripts/web-deps (KALAMEH_WEB_DEPS: its include/ and lib/), and the browser's own
+# services (backends/web).
 
 set(KALAMEH_WEB_DEPS "" CACHE PATH "The libraries built by scripts/web-deps")
 set(D ${KALAMEH_WEB_DEPS})
@@ -17,23 +16,12 @@ target_link_libraries(kalameh_web_deps INTERFACE ${D}/lib/libSDL2_ttf.a ${D}/lib
                                                  ${D}/lib/libharfbuzz.a ${D}/lib/libfreetype.a ${D}/lib/libfribidi.a
                                                  ${D}/lib/libSDL2.a ${D}/lib/libsqlite3.a)
 
-set(KALAMEH_BACKEND_LIBS)
-
-kalameh_sources(WEB_DESKTOP_SOURCES platform/desktop)
-# libcurl and posix_spawnp do not exist in a browser: platform/web stands in for them.
-list(FILTER WEB_DESKTOP_SOURCES EXCLUDE REGEX "/(CurlHttp|DesktopIntents|MimeApps|DesktopEntry|ExecSplitter)\\.cpp$")
-add_library(kalameh_desktop STATIC ${WEB_DESKTOP_SOURCES})
-target_link_libraries(kalameh_desktop PUBLIC kalameh_engine kalameh_web_deps)
-
-kalameh_sources(WEB_SDL_SOURCES platform/sdl)
-add_library(kalameh_sdl STATIC ${WEB_SDL_SOURCES})
-target_link_libraries(kalameh_sdl PUBLIC kalameh_engine kalameh_web_deps)
-
-kalameh_sources(WEB_SOURCES platform/web)
-add_library(kalameh_web STATIC ${WEB_SOURCES})
-target_link_libraries(kalameh_web PUBLIC kalameh_engine)
-
-set(KALAMEH_BACKEND_LIBS kalameh_web kalameh_sdl kalameh_desktop)
-# The browser's program has its own main and game loop; the desktop's and the headless
-# runner's are not part of it.
-set(KALAMEH_APP_EXCLUDE "/app/(main\\.cpp|web/main\\.cpp|desktop/Desktop(Game|Services)\\.cpp|headless/)")
+# The browser takes the desktop's SQLite store (over IndexedDB, see backends/web/WebPrefs),
+# clock, drawing, text, input and sound and test ads; libcurl and the desktop's link
+# opener do not exist there, and backends/web stands in for them.
+kalameh_folder_library(kalameh_sdl backends/sdl kalameh_engine kalameh_web_deps)
+kalameh_folder_library(kalameh_sqlite backends/sqlite kalameh_engine kalameh_web_deps)
+kalameh_folder_library(kalameh_posix backends/posix kalameh_engine)
+kalameh_folder_library(kalameh_testads backends/testads kalameh_engine kalameh_sdl)
+kalameh_folder_library(kalameh_scripted backends/scripted kalameh_engine)
+kalameh_folder_library(kalameh_web backends/web kalameh_engine kalameh_sdl)

@@ -36,9 +36,11 @@ add_custom_command(OUTPUT ${stamp}
 add_custom_target(kalameh_web_packed DEPENDS ${stamp})
 
 file(WRITE ${CMAKE_BINARY_DIR}/sdl-library-funcs.json "[\"$autoResumeAudioContext\", \"$dynCall\"]\n")
+kalameh_folder_library(kalameh_app_web app/web kalameh_app_shared kalameh_scripted kalameh_sqlite kalameh_posix
+                       kalameh_web)
 add_executable(kalameh src/app/web/main.cpp)
 add_dependencies(kalameh kalameh_web_packed)
-target_link_libraries(kalameh PRIVATE kalameh_app)
+target_link_libraries(kalameh PRIVATE kalameh_app_web)
 # The page's own files are put beside the program after its link: a change to one relinks.
 set(page_files ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_SOURCE_DIR}/web/sw.js ${CMAKE_SOURCE_DIR}/web/offline.mjs
                ${CMAKE_SOURCE_DIR}/web/manifest.webmanifest)

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <ostream>
 
-#include "levels/LevelContent.h"
-#include "levels/LevelTables.h"
+#include "game/levels/LevelContent.h"
+#include "game/levels/LevelTables.h"
 #include "platform/services/Settings.h"
 
 namespace kalameh {

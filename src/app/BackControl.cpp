@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "app/desktop/KeyboardTaps.h"
+#include "app/KeyboardTaps.h"
 #include "platform/object/Component.h"
 #include "platform/object/Engine.h"
 #include "platform/object/TypeInfo.h"

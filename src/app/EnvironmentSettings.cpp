@@ -4,12 +4,12 @@
 #include <map>
 #include <utility>
 
-#include "ads/AdSettings.h"
-#include "menu/StoreSettings.h"
-#include "platform/desktop/TestAdNetwork.h"
+#include "game/ads/AdSettings.h"
+#include "game/menu/StoreSettings.h"
+#include "backends/testads/TestAdNetwork.h"
 #include "platform/services/Settings.h"
-#include "play/SiblingGameSettings.h"
-#include "reward/RewardSettings.h"
+#include "game/play/SiblingGameSettings.h"
+#include "game/reward/RewardSettings.h"
 
 namespace kalameh {
 

@@ -13,7 +13,7 @@
 
 #include "app/CommandLine.h"
 #include "platform/services/Settings.h"
-#include "reward/RewardSettings.h"
+#include "game/reward/RewardSettings.h"
 
 namespace kalameh {
 namespace {

@@ -20,7 +20,7 @@
 #include "content/EmojiFont.h"
 #include "content/PersianDictionary.h"
 #include "platform/object/FieldJson.h"
-#include "levels/LevelContent.h"
+#include "game/levels/LevelContent.h"
 
 namespace kalameh::test {
 

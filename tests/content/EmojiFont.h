@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/sdl/FontFiles.h"
+#include "backends/sdl/FontFiles.h"
 
 namespace kalameh::test {
 

@@ -12,8 +12,8 @@
 
 #include "content/ContentAudit.h"
 #include "platform/object/FieldJson.h"
-#include "levels/LevelContent.h"
-#include "levels/LevelTables.h"
+#include "game/levels/LevelContent.h"
+#include "game/levels/LevelTables.h"
 #include "support/RunProcess.h"
 #include "support/TempFolder.h"
 

@@ -9,9 +9,9 @@
 #include "FuzzCheck.h"
 #include "platform/object/FieldJson.h"
 #include "platform/services/MersenneRandom.h"
-#include "proverb/ProverbKeyLetters.h"
-#include "levels/LevelContent.h"
-#include "levels/LevelTables.h"
+#include "game/proverb/ProverbKeyLetters.h"
+#include "game/levels/LevelContent.h"
+#include "game/levels/LevelTables.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // LevelContent::Error that names the file. Nothing else may escape.
 
 #include "FuzzCheck.h"
-#include "levels/LevelContent.h"
-#include "levels/LevelTables.h"
+#include "game/levels/LevelContent.h"
+#include "game/levels/LevelTables.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t size) {
   using namespace kalameh;

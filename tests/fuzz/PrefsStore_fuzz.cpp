@@ -5,8 +5,8 @@
 #include <fstream>
 
 #include "FuzzCheck.h"
-#include "platform/desktop/SqlitePrefs.h"
-#include "platform/headless/HeadlessLog.h"
+#include "backends/sqlite/SqlitePrefs.h"
+#include "backends/scripted/HeadlessLog.h"
 #include "support/TempFolder.h"
 
 namespace {

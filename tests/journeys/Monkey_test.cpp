@@ -26,12 +26,12 @@
 #include "platform/object/FieldJson.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputSystem.h"
-#include "play/TxtBtn.h"
-#include "play/gamemaneger.h"
-#include "proverb/gamemaneger3.h"
-#include "scenes/GameScenes.h"
-#include "levels/LevelTables.h"
-#include "state/emtiyazmanager.h"
+#include "game/play/TxtBtn.h"
+#include "game/play/gamemaneger.h"
+#include "game/proverb/gamemaneger3.h"
+#include "game/scenes/GameScenes.h"
+#include "game/levels/LevelTables.h"
+#include "game/state/emtiyazmanager.h"
 #include "support/RunProcess.h"
 
 namespace kalameh::test {

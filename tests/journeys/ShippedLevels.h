@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "levels/LevelTables.h"
+#include "game/levels/LevelTables.h"
 #include "support/RunProcess.h"
 
 namespace kalameh::test {

@@ -8,7 +8,7 @@
 #include <fstream>
 
 #include "journeys/Journey.h"
-#include "state/StoreTexts.h"
+#include "game/state/StoreTexts.h"
 
 namespace kalameh::test {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/HeadlessPrefs.h"
+#include "backends/scripted/HeadlessPrefs.h"
 
 namespace kalameh::test {
 

@@ -1,7 +1,7 @@
 #include "support/TestTypes.h"
 
 #include "platform/RegisterPlatformTypes.h"
-#include "scenes/RegisterGameTypes.h"
+#include "game/scenes/RegisterGameTypes.h"
 
 namespace kalameh::test {
 

@@ -20,8 +20,8 @@
 #include <thread>
 #include <vector>
 
-#include "platform/headless/HeadlessLog.h"
-#include "platform/sdl/SdlAudio.h"
+#include "backends/scripted/HeadlessLog.h"
+#include "backends/sdl/SdlAudio.h"
 #include "support/TempFolder.h"
 
 namespace kalameh::test {

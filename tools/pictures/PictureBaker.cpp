@@ -18,9 +18,9 @@
 #include <string>
 
 #include "EmojiStrings.h"
-#include "platform/sdl/BakedPictureNames.h"
-#include "platform/sdl/SdlFonts.h"
-#include "platform/sdl/TextRasterizer.h"
+#include "backends/sdl/BakedPictureNames.h"
+#include "backends/sdl/SdlFonts.h"
+#include "backends/sdl/TextRasterizer.h"
 
 namespace fs = std::filesystem;
 

@@ -6,14 +6,14 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/desktop/KeyboardTaps.h"
-#include "app/desktop/PersianTestAds.h"
+#include "app/KeyboardTaps.h"
+#include "app/PersianTestAds.h"
 #include "platform/anim/AnimatorRecord.h"
-#include "platform/desktop/AdOverlayScreen.h"
-#include "platform/desktop/TestAdNetwork.h"
-#include "platform/sdl/AdOverlay.h"
-#include "platform/sdl/SdlInput.h"
-#include "platform/sdl/SdlWindow.h"
+#include "backends/testads/AdOverlayScreen.h"
+#include "backends/testads/TestAdNetwork.h"
+#include "backends/sdl/AdOverlay.h"
+#include "backends/sdl/SdlInput.h"
+#include "backends/sdl/SdlWindow.h"
 #include "platform/services/Settings.h"
 
 namespace kalameh::desktop {

@@ -5,12 +5,12 @@
 #include <cstdlib>
 #include <memory>
 
-#include "platform/desktop/CurlHttp.h"
-#include "platform/desktop/DesktopIntents.h"
-#include "platform/desktop/SqlitePrefs.h"
-#include "platform/desktop/SystemClock.h"
-#include "platform/headless/HeadlessAdSdk.h"
-#include "platform/sdl/SdlAudio.h"
+#include "backends/curl/CurlHttp.h"
+#include "backends/posix/DesktopIntents.h"
+#include "backends/sqlite/SqlitePrefs.h"
+#include "backends/posix/SystemClock.h"
+#include "backends/scripted/HeadlessAdSdk.h"
+#include "backends/sdl/SdlAudio.h"
 #include "platform/services/MersenneRandom.h"
 #include "platform/services/Settings.h"
 

@@ -7,13 +7,13 @@
 #include <thread>
 
 #include "app/headless/StateDump.h"
-#include "platform/desktop/CurlHttp.h"
-#include "platform/desktop/SqlitePrefs.h"
+#include "backends/curl/CurlHttp.h"
+#include "backends/sqlite/SqlitePrefs.h"
 #include "platform/text/Utf.h"
 #include "platform/object/ObjectDump.h"
 #include "platform/object/TypeInfo.h"
-#include "platform/sdl/OffscreenRenderer.h"
-#include "platform/sdl/SceneRenderer.h"
+#include "backends/sdl/OffscreenRenderer.h"
+#include "backends/sdl/SceneRenderer.h"
 #include "platform/services/DateText.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputSystem.h"

@@ -11,7 +11,7 @@
 #include "app/headless/EchoedLog.h"
 #include "app/headless/RunnerOptions.h"
 #include "app/headless/ScriptCommand.h"
-#include "platform/headless/HeadlessServices.h"
+#include "backends/scripted/HeadlessServices.h"
 #include "platform/object/Engine.h"
 
 namespace platform::sdl {

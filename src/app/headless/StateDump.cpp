@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/anim/AnimatorRecord.h"
-#include "platform/headless/HeadlessServices.h"
+#include "backends/scripted/HeadlessServices.h"
 #include "platform/object/ClassValues.h"
 #include "platform/object/ObjectDump.h"
 #include "platform/object/TypeRegistry.h"

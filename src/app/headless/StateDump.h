@@ -4,7 +4,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "platform/sdl/SceneRenderer.h"
+#include "backends/sdl/SceneRenderer.h"
 
 namespace platform {
 class Engine;

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "app/desktop/KeyboardTaps.h"
+#include "app/KeyboardTaps.h"
 #include "platform/object/Engine.h"
 #include "platform/ui/Label.h"
 

@@ -3,16 +3,16 @@
 #include <SDL.h>
 #include <emscripten/emscripten.h>
 
-#include "app/desktop/KeyboardTaps.h"
+#include "app/KeyboardTaps.h"
 #include "app/web/PageProbe.h"
 #include "app/web/WebServices.h"
-#include "platform/desktop/AdOverlayScreen.h"
-#include "platform/desktop/TestAdNetwork.h"
-#include "platform/sdl/AdOverlay.h"
-#include "platform/sdl/SdlInput.h"
-#include "platform/sdl/SdlWindow.h"
+#include "backends/testads/AdOverlayScreen.h"
+#include "backends/testads/TestAdNetwork.h"
+#include "backends/sdl/AdOverlay.h"
+#include "backends/sdl/SdlInput.h"
+#include "backends/sdl/SdlWindow.h"
 #include "platform/services/Log.h"
-#include "platform/web/FetchedPictures.h"
+#include "backends/web/FetchedPictures.h"
 
 namespace kalameh::web {
 

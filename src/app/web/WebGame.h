@@ -17,7 +17,7 @@
 #include "platform/object/Engine.h"
 #include "platform/object/SceneManager.h"
 #include "platform/services/Services.h"
-#include "platform/web/FixedStepper.h"
+#include "backends/web/FixedStepper.h"
 
 namespace platform {
 class FetchedPictures;

@@ -5,15 +5,15 @@
 #include <cstdlib>
 #include <memory>
 
-#include "platform/desktop/SqlitePrefs.h"
-#include "platform/desktop/SystemClock.h"
-#include "platform/headless/HeadlessAdSdk.h"
-#include "platform/sdl/SdlAudio.h"
+#include "backends/sqlite/SqlitePrefs.h"
+#include "backends/posix/SystemClock.h"
+#include "backends/scripted/HeadlessAdSdk.h"
+#include "backends/sdl/SdlAudio.h"
 #include "platform/services/MersenneRandom.h"
-#include "platform/web/ConsoleLog.h"
-#include "platform/web/WebHttp.h"
-#include "platform/web/WebIntents.h"
-#include "platform/web/WebPrefs.h"
+#include "backends/web/ConsoleLog.h"
+#include "backends/web/WebHttp.h"
+#include "backends/web/WebIntents.h"
+#include "backends/web/WebPrefs.h"
 
 namespace kalameh::web {
 

@@ -8,8 +8,8 @@
 #include "app/web/WebGame.h"
 #include "app/web/WebServices.h"
 #include "platform/RegisterPlatformTypes.h"
-#include "scenes/GameScenes.h"
-#include "scenes/RegisterGameTypes.h"
+#include "game/scenes/GameScenes.h"
+#include "game/scenes/RegisterGameTypes.h"
 
 int main() {
   // The page packs the assets and the fonts in its own file system, not beside a program.

@@ -15,15 +15,15 @@
 
 #include "app/EnvironmentSettings.h"
 #include "app/desktop/DesktopGame.h"
-#include "platform/sdl/AdOverlay.h"
-#include "platform/sdl/SdlWindow.h"
+#include "backends/sdl/AdOverlay.h"
+#include "backends/sdl/SdlWindow.h"
 #include "platform/services/Settings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RtlText.h"
-#include "play/TxtBtn.h"
-#include "play/btns.h"
+#include "game/play/TxtBtn.h"
+#include "game/play/btns.h"
 #include "support/TempFolder.h"
 
 namespace kalameh::test {

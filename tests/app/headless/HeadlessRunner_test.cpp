@@ -15,7 +15,7 @@
 
 #include "app/headless/HeadlessRunner.h"
 #include "app/headless/ScriptParser.h"
-#include "platform/desktop/SqlitePrefs.h"
+#include "backends/sqlite/SqlitePrefs.h"
 #include "support/DumpReading.h"
 #include "support/RunProcess.h"
 #include "support/TempFolder.h"

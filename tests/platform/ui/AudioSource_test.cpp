@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/headless/HeadlessServices.h"
+#include "backends/scripted/HeadlessServices.h"
 #include "platform/ui/AudioSource.h"
 #include "support/EngineFixture.h"
 

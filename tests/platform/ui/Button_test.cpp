@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "UiTestTarget.h"
-#include "platform/headless/HeadlessServices.h"
+#include "backends/scripted/HeadlessServices.h"
 #include "platform/ui/Button.h"
 #include "support/EngineFixture.h"
 

@@ -1,0 +1,156 @@
+#pragma once
+// SceneRenderer: draws the interface tree into an SDL renderer — the window's or the
+// offscreen one — through a Viewport.
+//
+// It draws the walk of DrawOrder (hierarchy order, canvases by sorting order), each
+// object through its world position, scale and rotation:
+//   - an enabled Image: its picture tinted by its colour (an image file stretched over
+//     the rectangle, an emoji fitted inside it keeping its shape), or with no picture a
+//     rectangle of its colour with rounded corners (RoundedRect::RadiusFor);
+//   - an enabled RawImage: its picture untinted, stretched (an emoji fitted);
+//   - an enabled Text or RtlText: its text in its colour and font size, centred in the
+//     rectangle, wrapped between words to the rectangle's width and made smaller when
+//     it still does not fit, down to the label's minFontSize, below which it is cut
+//     with an ellipsis (TextRasterizer). The right-to-left
+//     label lays out from the right; the plain label takes its direction from the text's
+//     first letter, so Persian shows right in both.
+// On one object the image comes first and the text over it. The AdOverlay, when given,
+// is drawn last, above everything.
+//
+// Texts and pictures are drawn from a TextureCache: an unchanged frame makes no texture.
+// A text is rasterized at the size it has at rest — its font size on the canvas, in
+// whole pixels of the target — and any scale of its transforms (a pop, a pulse) scales
+// the drawn picture, so an animation makes no texture; it is made again only when its
+// string, font size, box or the target's resolution changes.
+//
+// Nothing that cannot be seen is drawn: a subtree whose combined bounds
+// (Transform::subtreeBounds, widened by kCullMargin for text that overflows its box)
+// lie wholly outside the target is skipped whole, at the cost of one bounds test.
+// Once its buffers have grown, a frame allocates nothing: the draw list, the key of the
+// cache and the vertex buffers are kept, and rounded boxes take their outline from a
+// cache per size and radius.
+// Problems (a missing font or picture) are said once in the engine's log and draw nothing.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "platform/object/Transform.h"
+#include "backends/sdl/EmojiSource.h"
+#include "backends/sdl/PictureFiles.h"
+#include "backends/sdl/SdlFonts.h"
+#include "backends/sdl/TextRasterizer.h"
+#include "backends/sdl/TextureCache.h"
+#include "backends/sdl/Viewport.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/DrawItem.h"
+#include "platform/ui/Picture.h"
+
+struct SDL_Vertex;
+
+struct SDL_Renderer;
+
+namespace platform {
+class Engine;
+class GameObject;
+class Log;
+}  // namespace platform
+
+namespace platform::sdl {
+
+class AdOverlay;
+
+class SceneRenderer {
+ public:
+  // The folder image files are read from when KALAMEH_PICTURE_DIR does not say.
+  static std::string DefaultPictureFolder();
+  // How far, in canvas units, a subtree may lie outside the target and still be drawn.
+  static constexpr float kCullMargin = 64;
+
+  explicit SceneRenderer(SDL_Renderer* renderer, std::string pictureFolder = DefaultPictureFolder());
+  ~SceneRenderer();
+  SceneRenderer(const SceneRenderer&) = delete;
+  SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+  // Clears the picture (bars black, the canvas its background) and draws the tree.
+  void Draw(const Engine& engine, const Viewport& viewport);
+  void setOverlay(AdOverlay* overlay) { overlay_ = overlay; }
+  const AdOverlay* overlay() const { return overlay_; }
+  void setBackground(Color color) { background_ = color; }
+  // Emoji from source (not owned; it must outlive the renderer's drawing) instead of the
+  // colour emoji font; nullptr: the font.
+  void setEmojiSource(EmojiSource* source) { emojiSource_ = source; }
+
+  TextureCache& cache() { return cache_; }
+  SdlFonts& fonts() { return fonts_; }
+
+  // What drawing costs, for the headless runner's dump and the benchmark.
+  struct Stats {
+    std::uint64_t texturesCreated = 0;  // since the renderer was made
+    std::size_t texturesLive = 0;
+    std::size_t textureBytes = 0;  // 4 bytes a texture pixel
+    int fontsOpen = 0;             // font files open, the emoji font included
+    double frameMs = 0;            // mean time of the last kTimedFrames Draw calls
+    // The last frame: objects drawn (walked past the culling) and subtrees skipped whole.
+    std::size_t objectsDrawn = 0;
+    std::size_t subtreesCulled = 0;
+  };
+  static constexpr int kTimedFrames = 60;
+  Stats stats() const;
+
+ private:
+  struct Placement {
+    Affine2D toWorld;
+    const Viewport* viewport;
+    float pixelsPerUnit;  // pixels per local unit (the larger axis of the world scale)
+  };
+
+  void drawTree(const Engine& engine, const Viewport& viewport);
+  // The culling: false when nothing of the object's subtree can reach the target.
+  bool mayShow(const GameObject& object);
+  void drawObject(const GameObject& object, const Viewport& viewport);
+  void drawImage(const GameObject& object, const Placement& at, Vec2 size);
+  void drawRawImage(const GameObject& object, const Placement& at, Vec2 size);
+  void drawLabel(const GameObject& object, const Placement& at, Vec2 size);
+  void drawOverlay(const Viewport& viewport);
+  void drawText(const std::string& text, BaseDirection base, float fontSize, Color color, const Placement& at,
+                Vec2 box, float minFontSize = 0);
+  // Draws a picture inside box (centred on the origin); keepShape fits it keeping its
+  // proportions. False when the picture has no texture.
+  bool drawPicture(const Picture& picture, const Placement& at, Vec2 box, Color tint, bool keepShape);
+  const TextureCache::Entry& textTexture(const std::string& text, BaseDirection base, int pixelSize, int boxWidth,
+                                         int boxHeight, int minPixelSize);
+  void fillRounded(const Placement& at, Vec2 size, float radius, Color color);
+  // The outline of a rounded box in its own units, made once per size, radius and detail.
+  const std::vector<Vec2>& roundedOutline(Vec2 size, float radius, int segments);
+  void fillTexture(const TextureCache::Entry& entry, const Placement& at, Vec2 centre, Vec2 size, Color tint);
+
+  SDL_Renderer* renderer_;
+  Log* log_ = nullptr;  // the engine's, while Draw runs
+  SdlFonts fonts_;
+  TextRasterizer text_;
+  PictureFiles pictures_;
+  TextureCache cache_;
+  AdOverlay* overlay_ = nullptr;
+  EmojiSource* emojiSource_ = nullptr;
+  Color background_{0.11f, 0.13f, 0.18f, 1};
+  // Kept from frame to frame so that drawing allocates nothing once they have grown.
+  std::vector<DrawItem> drawList_;
+  std::function<bool(const GameObject&)> enter_;
+  const Viewport* viewport_ = nullptr;  // while Draw runs
+  std::string key_;
+  std::vector<Vec2> points_, normals_;
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<int> indices_;
+  std::map<std::tuple<float, float, float, int>, std::vector<Vec2>> outlines_;
+  std::size_t objectsDrawn_ = 0, subtreesCulled_ = 0;
+  float textScale_ = 0;  // the target's pixels per canvas unit the cached texts were made for
+  double drawMs_[kTimedFrames] = {};
+  int drawsTimed_ = 0;  // Draw calls so far; the slot of the next is drawsTimed_ % kTimedFrames
+};
+
+}  // namespace platform::sdl
