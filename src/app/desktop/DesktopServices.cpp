@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "backends/curl/CurlHttp.h"
-#include "backends/posix/DesktopIntents.h"
+#include "backends/xdg/DesktopIntents.h"
 #include "backends/sqlite/SqlitePrefs.h"
 #include "backends/posix/SystemClock.h"
 #include "backends/scripted/HeadlessAdSdk.h"

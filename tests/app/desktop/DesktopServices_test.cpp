@@ -9,7 +9,7 @@
 
 #include "app/desktop/DesktopServices.h"
 #include "backends/curl/CurlHttp.h"
-#include "backends/posix/DesktopIntents.h"
+#include "backends/xdg/DesktopIntents.h"
 #include "backends/sqlite/SqlitePrefs.h"
 #include "backends/posix/SystemClock.h"
 #include "backends/scripted/HeadlessAdSdk.h"

@@ -17,7 +17,7 @@
 #include <thread>
 #include <vector>
 
-#include "backends/posix/DesktopIntents.h"
+#include "backends/xdg/DesktopIntents.h"
 #include "support/TempFolder.h"
 #include "backends/scripted/HeadlessLog.h"
 

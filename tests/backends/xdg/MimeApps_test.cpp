@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "backends/posix/MimeApps.h"
+#include "backends/xdg/MimeApps.h"
 #include "support/TempFolder.h"
 
 namespace kalameh::test {

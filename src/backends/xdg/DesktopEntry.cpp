@@ -1,6 +1,6 @@
-#include "backends/posix/DesktopEntry.h"
+#include "backends/xdg/DesktopEntry.h"
 
-#include "backends/posix/ExecSplitter.h"
+#include "backends/xdg/ExecSplitter.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "backends/posix/MimeApps.h"
+#include "backends/xdg/MimeApps.h"
 
 #include <algorithm>
 #include <cctype>
@@ -8,7 +8,7 @@
 #include <system_error>
 #include <vector>
 
-#include "backends/posix/DesktopEntry.h"
+#include "backends/xdg/DesktopEntry.h"
 
 namespace platform {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "backends/posix/ExecSplitter.h"
+#include "backends/xdg/ExecSplitter.h"
 
 namespace kalameh::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "backends/posix/DesktopIntents.h"
+#include "backends/xdg/DesktopIntents.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -13,8 +13,8 @@
 #include <thread>
 #include <vector>
 
-#include "backends/posix/DesktopEntry.h"
-#include "backends/posix/MimeApps.h"
+#include "backends/xdg/DesktopEntry.h"
+#include "backends/xdg/MimeApps.h"
 
 extern char** environ;
 

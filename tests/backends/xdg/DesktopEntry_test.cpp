@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "backends/posix/DesktopEntry.h"
+#include "backends/xdg/DesktopEntry.h"
 #include "support/TempFolder.h"
 
 namespace kalameh::test {

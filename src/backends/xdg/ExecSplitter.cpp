@@ -1,4 +1,4 @@
-#include "backends/posix/ExecSplitter.h"
+#include "backends/xdg/ExecSplitter.h"
 
 #include <utility>
 
