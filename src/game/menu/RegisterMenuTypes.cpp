@@ -36,25 +36,28 @@ void RegisterClassValues() {
 }
 
 void RegisterPanelAnimators(platform::TypeRegistry& registry) {
+  // _animator is declared in HeldAnimatorCue: naming its type lets the base's member be
+  // registered as a reference of the cue itself.
+  using platform::Animator;
   registry.add<alarmAnim>("alarmAnim").op("alarmAnimation", &alarmAnim::alarmAnimation);
-  registry.add<animads>("animads").op("playAnimAds", &animads::playAnimAds).ref(&animads::_animator);
+  registry.add<animads>("animads").op("playAnimAds", &animads::playAnimAds).ref<Animator>(&animads::_animator);
   registry.add<animCloseAds>("animCloseAds")
       .op("playAnimAds", &animCloseAds::playAnimAds)
-      .ref(&animCloseAds::_animator);
+      .ref<Animator>(&animCloseAds::_animator);
   registry.add<animemtiyazStart>("animemtiyazStart")
       .op("playStartEmtiyaz", &animemtiyazStart::playStartEmtiyaz)
       .op("playcloseEmtiyaz", &animemtiyazStart::playcloseEmtiyaz)
-      .ref(&animemtiyazStart::_animator);
+      .ref<Animator>(&animemtiyazStart::_animator);
   registry.add<animhelpMenu>("animhelpMenu")
       .op("helpClick", &animhelpMenu::helpClick)
       .op("helpclose", &animhelpMenu::helpclose);
   registry.add<animinternet>("animinternet")
       .op("playAnimAds", &animinternet::playAnimAds)
-      .ref(&animinternet::_animator);
+      .ref<Animator>(&animinternet::_animator);
   registry.add<animseting>("animseting")
       .op("settingClick", &animseting::settingClick)
       .op("settingclose", &animseting::settingclose);
-  registry.add<update>("update").op("playAnimupdate", &update::playAnimupdate).ref(&update::_animator);
+  registry.add<update>("update").op("playAnimupdate", &update::playAnimupdate).ref<Animator>(&update::_animator);
 }
 
 void RegisterMainMenu(platform::TypeRegistry& registry) {

@@ -1,14 +1,12 @@
 #pragma once
-// alarmAnim: the coin alarm, played when the player's coins are too few for a hint.
-//
-// It drives the animation controller on its own object, looked up at every call, so a
-// controller added or removed later is honoured. No controller: the call does nothing.
+// alarmAnim: the coin alarm, played when the player's coins are too few for a hint. It
+// looks the controller of its own object up at every call.
 
-#include "platform/object/Component.h"
+#include "game/menu/AnimatorCue.h"
 
 namespace kalameh {
 
-class alarmAnim : public platform::Component {
+class alarmAnim : public AnimatorCue {
  public:
   // Plays the controller's state "alarm".
   void alarmAnimation();

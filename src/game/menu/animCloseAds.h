@@ -1,28 +1,15 @@
 #pragma once
-// animCloseAds: the closed-early effect, played when a rewarded video closes without its reward.
-//
-// It drives the animation controller on its own object, held in _animator. The
-// controller is looked up before the first frame; a call that comes earlier (another
-// component's Start in the same frame) looks it up then, so the start order of a scene
-// never loses a call. No controller on the object: the call does nothing.
+// animCloseAds: the closed-early effect, played when a rewarded video closes without its
+// reward. It holds the controller of its own object.
 
-#include "platform/anim/Animator.h"
-#include "platform/object/Component.h"
+#include "game/menu/HeldAnimatorCue.h"
 
 namespace kalameh {
 
-class animCloseAds : public platform::Component {
+class animCloseAds : public HeldAnimatorCue {
  public:
   // Plays the controller's state "closeAds".
   void playAnimAds();
-
-  void Start() override;
-
-  // The controller on this object; none until looked up.
-  platform::Ref<platform::Animator> _animator;
-
- private:
-  platform::Animator* animator();
 };
 
 }  // namespace kalameh

@@ -1,28 +1,15 @@
 #pragma once
-// animads: the coin-credit effect, played when a rewarded video or the sibling-game reward credits coins.
-//
-// It drives the animation controller on its own object, held in _animator. The
-// controller is looked up before the first frame; a call that comes earlier (another
-// component's Start in the same frame) looks it up then, so the start order of a scene
-// never loses a call. No controller on the object: the call does nothing.
+// animads: the coin-credit effect, played when a rewarded video or the sibling-game
+// reward credits coins. It holds the controller of its own object.
 
-#include "platform/anim/Animator.h"
-#include "platform/object/Component.h"
+#include "game/menu/HeldAnimatorCue.h"
 
 namespace kalameh {
 
-class animads : public platform::Component {
+class animads : public HeldAnimatorCue {
  public:
   // Plays the controller's state "animads".
   void playAnimAds();
-
-  void Start() override;
-
-  // The controller on this object; none until looked up.
-  platform::Ref<platform::Animator> _animator;
-
- private:
-  platform::Animator* animator();
 };
 
 }  // namespace kalameh

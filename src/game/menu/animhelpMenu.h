@@ -1,22 +1,17 @@
 #pragma once
-// animhelpMenu: opens and closes the help panel of the menu.
-//
-// It drives the animation controller on its own object, looked up at every call. No
-// controller: the call does nothing.
+// animhelpMenu: opens and closes the help panel of the menu. It looks the controller of
+// its own object up at every call.
 
-#include "platform/object/Component.h"
+#include "game/menu/AnimatorCue.h"
 
 namespace kalameh {
 
-class animhelpMenu : public platform::Component {
+class animhelpMenu : public AnimatorCue {
  public:
   // Fires the trigger "help1".
   void helpClick();
   // Fires the trigger "help2".
   void helpclose();
-
- private:
-  void Fire(const char* trigger);
 };
 
 }  // namespace kalameh

@@ -2,15 +2,6 @@
 
 namespace kalameh {
 
-void animinternet::Start() { animator(); }
-
-void animinternet::playAnimAds() {
-  if (platform::Animator* a = animator()) a->Play("internet");
-}
-
-platform::Animator* animinternet::animator() {
-  if (!_animator) _animator = GetComponent<platform::Animator>();
-  return _animator.get();
-}
+void animinternet::playAnimAds() { Play("internet"); }
 
 }  // namespace kalameh

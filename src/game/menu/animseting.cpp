@@ -1,15 +1,9 @@
 #include "game/menu/animseting.h"
 
-#include "platform/anim/Animator.h"
-
 namespace kalameh {
 
-void animseting::settingClick() { Fire("settingstart"); }
+void animseting::settingClick() { SetTrigger("settingstart"); }
 
-void animseting::settingclose() { Fire("settingclose"); }
-
-void animseting::Fire(const char* trigger) {
-  if (platform::Animator* animator = GetComponent<platform::Animator>()) animator->SetTrigger(trigger);
-}
+void animseting::settingclose() { SetTrigger("settingclose"); }
 
 }  // namespace kalameh

@@ -1,22 +1,17 @@
 #pragma once
-// animseting: opens and closes the settings panel through its animation controller.
-//
-// The controller on its own object is looked up at every call. No controller: the call
-// does nothing.
+// animseting: opens and closes the settings panel. It looks the controller of its own
+// object up at every call.
 
-#include "platform/object/Component.h"
+#include "game/menu/AnimatorCue.h"
 
 namespace kalameh {
 
-class animseting : public platform::Component {
+class animseting : public AnimatorCue {
  public:
   // Fires the trigger "settingstart".
   void settingClick();
   // Fires the trigger "settingclose".
   void settingclose();
-
- private:
-  void Fire(const char* trigger);
 };
 
 }  // namespace kalameh

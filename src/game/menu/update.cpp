@@ -2,15 +2,6 @@
 
 namespace kalameh {
 
-void update::Start() { animator(); }
-
-void update::playAnimupdate() {
-  if (platform::Animator* a = animator()) a->SetBool("update", true);
-}
-
-platform::Animator* update::animator() {
-  if (!_animator) _animator = GetComponent<platform::Animator>();
-  return _animator.get();
-}
+void update::playAnimupdate() { SetBool("update", true); }
 
 }  // namespace kalameh

@@ -21,26 +21,29 @@ namespace kalameh::test {
 namespace {
 using Value = std::variant<std::monostate, int, bool>;
 
+enum class Lookup { EveryCall, Held };
+
 struct Case {
   const char* type;
   const char* operation;
   const char* call;
   const char* name;
   Value value;
+  Lookup lookup;
 };
 
 const Case kCases[] = {
-    {"alarmAnim", "alarmAnimation", "Play", "alarm", {}},
-    {"animads", "playAnimAds", "Play", "animads", {}},
-    {"animCloseAds", "playAnimAds", "Play", "closeAds", {}},
-    {"animemtiyazStart", "playStartEmtiyaz", "SetInteger", "do", 1},
-    {"animemtiyazStart", "playcloseEmtiyaz", "SetInteger", "do", 2},
-    {"animhelpMenu", "helpClick", "SetTrigger", "help1", {}},
-    {"animhelpMenu", "helpclose", "SetTrigger", "help2", {}},
-    {"animinternet", "playAnimAds", "Play", "internet", {}},
-    {"animseting", "settingClick", "SetTrigger", "settingstart", {}},
-    {"animseting", "settingclose", "SetTrigger", "settingclose", {}},
-    {"update", "playAnimupdate", "SetBool", "update", true},
+    {"alarmAnim", "alarmAnimation", "Play", "alarm", {}, Lookup::EveryCall},
+    {"animads", "playAnimAds", "Play", "animads", {}, Lookup::Held},
+    {"animCloseAds", "playAnimAds", "Play", "closeAds", {}, Lookup::Held},
+    {"animemtiyazStart", "playStartEmtiyaz", "SetInteger", "do", 1, Lookup::Held},
+    {"animemtiyazStart", "playcloseEmtiyaz", "SetInteger", "do", 2, Lookup::Held},
+    {"animhelpMenu", "helpClick", "SetTrigger", "help1", {}, Lookup::EveryCall},
+    {"animhelpMenu", "helpclose", "SetTrigger", "help2", {}, Lookup::EveryCall},
+    {"animinternet", "playAnimAds", "Play", "internet", {}, Lookup::Held},
+    {"animseting", "settingClick", "SetTrigger", "settingstart", {}, Lookup::EveryCall},
+    {"animseting", "settingclose", "SetTrigger", "settingclose", {}, Lookup::EveryCall},
+    {"update", "playAnimupdate", "SetBool", "update", true, Lookup::Held},
 };
 
 void Declare(platform::Animator& a) {
@@ -66,6 +69,23 @@ void CallByName(platform::Component& c, const std::string& operation) {
   const platform::Operation* op = c.typeInfo()->findOperation(operation);
   ASSERT_NE(op, nullptr) << operation;
   op->call(c, 0);
+}
+
+// The object's component of the registered type `type`.
+platform::Component* Find(platform::GameObject& object, const std::string& type) {
+  for (const auto& c : object.components())
+    if (c->typeInfo() && c->typeInfo()->name == type) return c.get();
+  return nullptr;
+}
+
+// What the component's registration names as its references (what a copy remaps).
+std::vector<platform::Object*> NamedReferences(platform::Component& c) {
+  struct Collect : platform::RefVisitor {
+    std::vector<platform::Object*> found;
+    void visit(platform::RefBase& ref) override { found.push_back(ref.object()); }
+  } collect;
+  c.typeInfo()->visitRefs(c, collect);
+  return collect.found;
 }
 }  // namespace
 
@@ -109,17 +129,35 @@ TEST_F(PanelAnimatorsTest, ACallBeforeTheAnimatorsFirstFrameStillReachesItsContr
   EXPECT_EQ(object.GetComponent<platform::Animator>()->GetInteger("do"), 1);
 }
 
+TEST_F(PanelAnimatorsTest, AHeldControllerIsTakenBeforeTheFirstFrameAndTheOthersHoldNone) {
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(std::string(c.type) + "." + c.operation);
+    auto& object = engine.CreateUIObject(std::string("Held ") + c.type + " " + c.operation);
+    auto& controller = object.AddComponent<platform::Animator>();
+    platform::Component& animator = AddByName(object, c.type);
+    Frames();
+    std::vector<platform::Object*> held;
+    if (c.lookup == Lookup::Held) held.push_back(&controller);
+    EXPECT_EQ(NamedReferences(animator), held);
+  }
+}
+
 TEST_F(PanelAnimatorsTest, ACopyOfAnAnimatorDrivesTheControllerOfTheCopy) {
-  auto& original = engine.CreateUIObject("Reward");
-  Declare(original.AddComponent<platform::Animator>());
-  original.AddComponent<animads>();
-  Frames();  // the original has looked its controller up
-  auto& copy = engine.Instantiate(original, nullptr);
-  record().clear();
-  copy.GetComponent<animads>()->playAnimAds();
-  std::vector<platform::AnimatorCall> calls = record().take();
-  ASSERT_EQ(calls.size(), 1u);
-  EXPECT_EQ(calls[0].object, copy.path());
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(std::string(c.type) + "." + c.operation);
+    auto& original = engine.CreateUIObject(std::string("Original ") + c.type + " " + c.operation);
+    Declare(original.AddComponent<platform::Animator>());
+    AddByName(original, c.type);
+    Frames();  // the original has looked its controller up
+    auto& copy = engine.Instantiate(original, nullptr);
+    platform::Component* animator = Find(copy, c.type);
+    ASSERT_NE(animator, nullptr);
+    record().clear();
+    CallByName(*animator, c.operation);
+    std::vector<platform::AnimatorCall> calls = record().take();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].object, copy.path());
+  }
 }
 
 TEST_F(PanelAnimatorsTest, TheUpdatePromptStaysRaisedAndASecondCallChangesNothing) {
