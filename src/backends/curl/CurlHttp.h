@@ -3,6 +3,22 @@
 // in every frame's step 2 (the engine's Async stage), so the frame never waits for the
 // network.
 //
+// Implemented:
+//   [x] HEAD over http and https, TLS peer and host verified, proxies from the environment
+//   [x] the time-out as libcurl's total time-out, wall-clock, kept within 1 ms and 24 h
+//   [x] the status, and the first value of the asked-for header (any case) of the last
+//       response read
+//   [x] a request whose caller reads as none taken off the network at the next frame
+// Not implemented:
+//   [ ] redirects: a 3xx is the answer itself, and counts as success
+//   [ ] bodies, cookies, other methods; a log line per request or failure
+// Differs from the other targets:
+//   - WebHttp: the browser follows redirects, joins a repeated header's values, sends
+//     every request to the time source, logs each one, and says "no internet: ..." and
+//     "timed out after N s" where this says "connection refused" (or libcurl's message)
+//     and "request timed out"
+//   - HeadlessHttp reaches no network and times a hang out in the engine's frame time
+//
 // Each request: at most its time-out in real time from the call (10 s by default), TLS
 // certificates and host names verified, redirects not followed (the answer is the
 // redirect itself), http and https only, no body read; of the answer only the status and

@@ -2,6 +2,21 @@
 // The ad network of tests and headless runs, scripted by the runner's `ad request ...`
 // and `ad show ...` commands.
 //
+// Implemented:
+//   [x] every call, answered from the scripts: requests fill, empty or error; showings
+//       reward, close or error; initialisation succeeds or fails with the error set
+//   [x] banners and native banners of handed-out ads open (the native content is settable)
+//   [x] every call recorded, the views registered last, whether the banner is displayed
+// Not implemented:
+//   [ ] anything on screen, delays, countdowns, a player closing an ad early
+//   [ ] one showing at a time, an ad shown only once, checks of an ad's kind
+// Differs from the other targets:
+//   - TestAdNetwork (desktop and browser) answers 0.5 s of real time later and draws its
+//     ads, a showing ending with its countdown or its close control; here every answer,
+//     and all the callbacks of a showing, come in the next frame
+//   - failures are scripted call by call here; there they hold for every call
+//     (KALAMEH_TEST_ADS); the network is named "HeadlessAds", not "TestAdNetwork"
+//
 // Every ad request (of any kind) takes the next scripted answer: fill (an ad with a
 // fresh response identifier), empty (a response whose identifier is empty) or error;
 // with none waiting it is filled. Every full-screen showing of an ad this network

@@ -1,5 +1,16 @@
 #pragma once
 // The sound of tests and headless runs: nothing is heard, every call is recorded.
+//
+// Implemented:
+//   [x] every call: the one-shots in order (oneShots(), takeOneShots()), the music's name
+//       until it stops, each mixer's volume as set (0 dB before)
+// Not implemented:
+//   [ ] sound and files: a clip with no file is never reported
+//   [ ] a limit on one-shots at once
+// Differs from the other targets:
+//   - SdlAudio (desktop and browser) plays clip files through SDL_mixer, turns volumes
+//     into gains, warns once of a clip it cannot play, and drops a one-shot when every
+//     channel is busy
 
 #include <map>
 #include <string>

@@ -4,6 +4,19 @@
 // A request with no answer waiting is refused. Answers arrive in step 2 of the frame
 // after the request; a hung request fails when its time-out has passed, in real time.
 // Only the Date header exists; asking for any other header gives an empty value.
+//
+// Implemented:
+//   [x] scripted answers, in order: a status with an optional Date, a refusal, a hang
+//   [x] every request kept, oldest first (requests())
+// Not implemented:
+//   [ ] any network: the url is only recorded
+//   [ ] headers other than Date (its name matched in any case): any other comes empty
+//   [ ] logging
+// Differs from the other targets:
+//   - a hang's time-out counts the engine's unscaled frame time (the runner's steps), not
+//     the wall clock, so a test waits for none of it
+//   - a request with no answer scripted is refused ("connection refused", as CurlHttp says
+//     of a closed port); an answer comes in the very next frame, not when a server replies
 
 #include <deque>
 #include <string>

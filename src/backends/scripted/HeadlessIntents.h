@@ -1,6 +1,16 @@
 #pragma once
 // Links in tests and headless runs: every attempt is recorded, and each succeeds unless
 // the device is told to behave as one without the store app (`intents fail`).
+//
+// Implemented:
+//   [x] startView(): records "<uri> <package or ->", then answers true, or false once
+//       told to fail (setFailing)
+// Not implemented:
+//   [ ] opening anything, checking the link's scheme, logging
+// Differs from the other targets:
+//   - DesktopIntents fails a link with no valid scheme or no handler, WebIntents one of
+//     another scheme or without a recent tap; here the answer is the script's alone
+//   - the package is recorded; the desktop ignores it and the browser only logs it
 
 #include <string>
 #include <utility>

@@ -1,5 +1,16 @@
 #pragma once
 // The log of tests and the headless runner: every line is kept, in order, for reading.
+//
+// Implemented:
+//   [x] every line with its level, in memory, in order (lines(), take())
+// Not implemented:
+//   [ ] writing anywhere: no line reaches a terminal or a file by itself (the runner's
+//       EchoedLog copies the store's lines to standard error)
+//   [ ] writers on several threads at once: there is no lock
+// Differs from the other targets:
+//   - the desktop's StderrLog and the browser's ConsoleLog write each line at once as
+//     "[level] text" and keep none
+//   - lines pile up until taken: the runner takes them for each dump
 
 #include <string>
 #include <string_view>

@@ -2,6 +2,19 @@
 // The preference store of tests and of headless runs without a data folder: in memory,
 // for this run only. Save() takes a snapshot of what a crash would keep, so tests can
 // tell a saved write from one that waits for the next save.
+//
+// Implemented:
+//   [x] every Prefs call, in memory; Entries() in byte order of the keys
+//   [x] Save() as a snapshot of what a crash would keep (SavedEntries())
+//   [x] a replaced store or a trouble, reported only when a test marks one
+// Not implemented:
+//   [ ] any file: nothing outlives the process
+//   [ ] trouble of its own: a Save never fails, nothing is logged
+// Differs from the other targets:
+//   - the desktop and the runner's --data-dir use SqlitePrefs, the browser WebPrefs over
+//     it; both keep a file and find their troubles (damage, a full disk) themselves
+//   - Save() is done when it returns, with no thread: SqlitePrefs on the desktop writes
+//     later, on its worker
 
 #include <map>
 #include <optional>

@@ -3,6 +3,21 @@
 // to kChannels at once), one looping music track, and the "sound" and "music" mixers'
 // volume in decibels.
 //
+// Implemented:
+//   [x] one-shots (kChannels at once), the looping music, and the "volume" of the "sound"
+//       (every channel) and "music" mixers
+//   [x] clip files: ".ogg", then ".wav", then the bare name; decoded on first use, kept
+//   [x] one warning per missing or undecodable clip; one error when there is no device
+// Not implemented:
+//   [ ] cutting a sound off for a new one: with every channel busy the new one-shot is
+//       dropped, with a warning each time
+//   [ ] unloading clips before the audio goes; a second SdlAudio at a time
+// Differs from the other targets:
+//   - the browser build uses it too, with the packaged /assets/sounds; the desktop reads
+//     assets/sounds beside the program (or KALAMEH_SOUNDS_DIR)
+//   - HeadlessAudio plays nothing and reads no file: it records the one-shots and the
+//     music's name and never warns
+//
 // A clip name is a file in the clips folder: "<folder>/<name>.ogg" (Ogg Vorbis, as the
 // game ships them), then ".wav", then "<folder>/<name>" as it is. Clips are decoded on
 // first use and kept until the audio goes. A clip that is missing or cannot be decoded

@@ -2,6 +2,23 @@
 // The game's preference store on the desktop: one SQLite database file in the per-user
 // data folder (SDL's preference path, or the runner's --data-dir).
 //
+// Implemented:
+//   [x] every Prefs call, read from memory; Save() hands the changes to a writer thread
+//       (Writing::InPlace: commits them on the caller's thread), one WAL transaction each
+//   [x] a damaged file set aside and replaced; a read-only, full or locked one left as it
+//       is, its changes tried again at each Save (never written when it cannot be read)
+//   [x] Trouble(), a log line whenever the trouble changes, a last Save on destruction
+//       (on a worker, waiting up to 2 s for a lock)
+// Not implemented:
+//   [ ] seeing what another process writes to the file after start-up
+//   [ ] other kinds of value: a real, a blob or a wider integer reads as missing
+//   [ ] other layout versions: such a store is set aside like a damaged one
+// Differs from the other targets:
+//   - the desktop (and the runner's --data-dir) keep "<folder>/prefs.db" on disk, written
+//     on the worker, so no frame waits on the disk
+//   - the browser runs it in place, inside WebPrefs, on a file in the page's memory: what
+//     outlives the page is the page's IndexedDB copy; HeadlessPrefs keeps nothing
+//
 // Every value lives in memory for reading; a write changes memory at once. Save() hands
 // the changes since the last Save to a writer thread that owns the file and returns at
 // once, so no frame ever waits on the disk or on a lock. The writer puts each batch in

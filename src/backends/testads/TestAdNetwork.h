@@ -2,6 +2,23 @@
 // TestAdNetwork: the desktop game's ad network — a test network with visible test ads,
 // as the big ad SDKs ship for development. It reaches no server.
 //
+// Implemented:
+//   [x] initialisation, requests of every kind, full-screen ads drawn with a countdown and
+//       a close control, the standard banner's strip, the native banner's content
+//   [x] failures on demand (KALAMEH_TEST_ADS) for every request or every showing
+// Not implemented:
+//   [ ] a server, real ads, an initialisation that fails
+//   [ ] banner gravities and size codes: the strip is always 320 x 50 at the bottom
+//   [ ] counting native impressions and clicks (registerNativeViews does nothing)
+//   [ ] checking an ad's kind: any identifier handed out shows in any of the ways
+// Differs from the other targets:
+//   - the desktop and the browser game use it, recording nothing; tests and the runner
+//     use HeadlessAdSdk, which keeps every call
+//   - answers come kAnswerDelay of real time later; HeadlessAdSdk's in the next frame
+//   - a full-screen ad lasts until its countdown ends or the player closes it, one at a
+//     time, and can be shown once; HeadlessAdSdk runs a whole showing in one frame and
+//     shows an ad as often as asked
+//
 // - Initialisation succeeds (network name "TestAdNetwork").
 // - Every request answers kAnswerDelay seconds of real time later with a fill: a fresh
 //   response identifier for the zone.

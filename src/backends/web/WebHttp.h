@@ -4,6 +4,23 @@
 // as none by then). Nothing blocks the frame: the page's answer is kept until the next
 // frame hands it over.
 //
+// Implemented:
+//   [x] HEAD through fetch(), past the HTTP cache, cookies for the same origin only
+//   [x] the time-out in wall-clock time, by a timer that aborts the fetch
+//   [x] the status, and the asked-for header as the browser gives it (Headers.get)
+//   [x] an info line in the log for each request and each failure
+// Not implemented:
+//   [ ] a request's own address while a fixed one is set (WebServices always sets one)
+//   [ ] seeing a redirect: the browser follows it and gives the final answer
+//   [ ] headers another origin does not expose; taking a request whose caller went off
+//       the network (its answer is dropped when it comes)
+// Differs from the other targets:
+//   - CurlHttp answers a redirect with the 3xx itself, keeps the first of repeated headers
+//     (the browser joins them with ", "), logs nothing, and says "connection refused" and
+//     "request timed out" where this says "no internet: ..." and "timed out after N s"
+//   - TLS, proxies and what a cross-origin answer may show are the browser's; an answer it
+//     hides fails as "no internet: ..."
+//
 // A page can read a Date header only from its own origin (other servers hide it unless
 // they expose it), so every request goes to one fixed address, the time source's: the
 // page's own address by default, or its ?time=URL query (WebServices picks it). The

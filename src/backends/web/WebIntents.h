@@ -6,6 +6,20 @@
 // page has had no tap of the player's lately (browsers open outside apps only just after
 // one), or the browser throws at the link. Whether an app then took it, a page cannot know.
 //
+// Implemented:
+//   [x] bazaar:, myket:, market: and http(s): links (any case), followed by a click on a
+//       made <a> element while the page has a recent tap or key press (user activation)
+//   [x] an info line in the log for each link handed over or refused
+// Not implemented:
+//   [ ] any other scheme (a javascript: or data: link would run in the page)
+//   [ ] the package argument: only logged
+//   [ ] knowing whether an app took the link
+// Differs from the other targets:
+//   - DesktopIntents starts the desktop's handler itself and answers false when no
+//     application is set for the scheme; here true only means the browser took the click
+//   - a browser without navigator.userActivation lets the link through untapped
+//   - HeadlessIntents records every attempt and answers as its script says
+//
 // The package name has no meaning to a browser; it is only logged.
 
 #include "platform/services/Intents.h"

@@ -4,6 +4,21 @@
 // the page to copy that file into the browser's IndexedDB at once, where it outlives a
 // reload or a closed tab.
 //
+// Implemented:
+//   [x] every read and write, by the inner store unchanged (the browser build gives it
+//       SqlitePrefs at /data/prefs.db, writing in place: Save() commits before it returns)
+//   [x] after each Save, a call asking the page for a copy of /data to IndexedDB
+//   [x] Trouble(): the page's (ReadOnly: IndexedDB refused at start; SaveFailing: the last
+//       copy failed) outranks the inner store's
+// Not implemented:
+//   [ ] knowing when a copy is done: a tab killed before then loses that Save
+//   [ ] the copy itself: the page makes it (web/index.html), one at a time
+// Differs from the other targets:
+//   - no thread: the desktop's SqlitePrefs writes on a worker, straight to its file
+//   - what lasts is IndexedDB's copy, made after Save returns; SQLite's own transactions
+//     only guard the file in the page's memory
+//   - the game saves when the page is hidden or goes (WebGame), as the desktop does at exit
+//
 // The copy is the page's and finishes after Save returns (IndexedDB is asynchronous); the
 // page says how its copies go, and Trouble() adds that to the inner store's own trouble:
 // - IndexedDB refused at start (private browsing, storage switched off): the run plays

@@ -3,6 +3,21 @@
 // for its scheme ("x-scheme-handler/<scheme>" in the user's and the system's
 // mimeapps.list, see MimeApps), started with the link as one argument.
 //
+// Implemented:
+//   [x] a link of any scheme the desktop has a handler for (MimeApps), started with its
+//       desktop entry's Exec (ExecSplitter), its program looked up on PATH
+//   [x] no shell; standard input /dev/null, the game's other descriptors closed, a session
+//       of its own; the handler's exit collected on a detached thread
+//   [x] a log line for a bad scheme, a missing handler or one that cannot start
+// Not implemented:
+//   [ ] the package argument (a desktop has no app packages)
+//   [ ] xdg-open, D-Bus activation, Terminal=true: only the entry's Exec is run
+//   [ ] knowing whether the handler then opened the link: true means it was started
+// Differs from the other targets:
+//   - WebIntents lets only bazaar:, myket:, market: and http(s): links through, needs the
+//     player's recent input, and cannot tell when no app owns the scheme; here that is false
+//   - HeadlessIntents opens nothing and answers as its script says
+//
 // No shell is ever involved: the handler is started with posix_spawn and an argument
 // vector, so no character of a link can change what runs, and a link must begin with a
 // valid scheme (never with '-', so it cannot pass for an option). startView() reads a
