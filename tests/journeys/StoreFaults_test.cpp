@@ -17,10 +17,7 @@
 #include <chrono>
 #include <map>
 #include <regex>
-#include <sstream>
 
-#include "app/headless/HeadlessRunner.h"
-#include "app/headless/ScriptParser.h"
 #include "journeys/Journey.h"
 #include "journeys/ShippedLevels.h"
 #include "backends/sqlite/SqlitePrefs.h"
@@ -32,6 +29,7 @@
 #include "game/scenes/GameScenes.h"
 #include "game/levels/LevelTables.h"
 #include "support/FaultyVfs.h"
+#include "support/ScriptRun.h"
 
 namespace kalameh::test {
 namespace {
@@ -157,33 +155,36 @@ class StoreFaultsTest : public ::testing::Test {
       saves.written.emplace_back(0, 0);
     }
     platform::ClassValues::instance().ResetAll();
-    std::ostringstream out, err;
-    {
-      headless::HeadlessRunner runner(out, err);
-      headless::RunnerOptions options;
-      options.seed = 7;
-      options.clock = kJourneyDay;
-      options.dataDir = data->path().string();
-      EXPECT_TRUE(runner.configure(options)) << err.str();
-      auto& bundle = runner.services().bundle();
-      std::unique_ptr<platform::SqlitePrefs> real(dynamic_cast<platform::SqlitePrefs*>(bundle.prefs.release()));
-      if (!real) {
-        ADD_FAILURE() << "--data-dir gave no SQLite store";
-        return saves;
-      }
-      bundle.prefs = std::make_unique<SaveRecorder>(std::move(real), saves);
-      RegisterGameScenes(runner.engine().scenes());
-      const headless::ParseResult parsed = headless::ParseScript(Session());
-      EXPECT_TRUE(parsed.ok()) << parsed.error;
-      EXPECT_EQ(runner.run(parsed.commands), 0) << err.str();
-      // The faults end with the session: the store's last save at exit finds a sound disk.
-      FaultyVfs::plan().failEvery = 0;
-      FaultyVfs::plan().snapshots.clear();
-    }
-    const auto dumps = DumpsIn(out.str());
-    EXPECT_EQ(dumps.size(), 1u) << err.str();
-    if (!dumps.empty()) lastDump = dumps.back();
+    headless::RunnerOptions options;
+    options.seed = 7;
+    options.clock = kJourneyDay;
+    options.dataDir = data->path().string();
+    const ScriptRun::Result run =
+        ScriptRun(RegisterGameScenes, options)
+            .beforeCommands([&saves](headless::HeadlessRunner& runner) { RecordSaves(runner, saves); })
+            .afterCommands(EndTheFaults)
+            .run(Session());
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.dumps.size(), 1u) << run.err;
+    if (!run.dumps.empty()) lastDump = run.dumps.back();
     return saves;
+  }
+
+  // Puts the recorder between the game and the SQLite store of --data-dir.
+  static void RecordSaves(headless::HeadlessRunner& runner, SaveLog& saves) {
+    std::unique_ptr<platform::Prefs>& prefs = runner.services().bundle().prefs;
+    if (!dynamic_cast<platform::SqlitePrefs*>(prefs.get())) {
+      ADD_FAILURE() << "--data-dir gave no SQLite store";
+      return;
+    }
+    std::unique_ptr<platform::SqlitePrefs> real(static_cast<platform::SqlitePrefs*>(prefs.release()));
+    prefs = std::make_unique<SaveRecorder>(std::move(real), saves);
+  }
+
+  // The faults end with the session: the store's last save at exit finds a sound disk.
+  static void EndTheFaults(headless::HeadlessRunner&) {
+    FaultyVfs::plan().failEvery = 0;
+    FaultyVfs::plan().snapshots.clear();
   }
 
   // The store as it opens from folder, and whether it opened sound.

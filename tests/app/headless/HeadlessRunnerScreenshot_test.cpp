@@ -6,12 +6,10 @@
 #include <SDL_image.h>
 
 #include <filesystem>
-#include <sstream>
 
-#include "app/headless/HeadlessRunner.h"
-#include "app/headless/ScriptParser.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "support/ScriptRun.h"
 #include "support/TempFolder.h"
 
 namespace kalameh::test {
@@ -30,18 +28,17 @@ void BuildRedSquare(platform::Engine& e) {
 class HeadlessRunnerScreenshotTest : public ::testing::Test {
  protected:
   int run(const std::string& script) {
-    headless::HeadlessRunner runner(out, err);
-    runner.engine().scenes().registerScene("start", BuildRedSquare);
-    return runner.run(headless::ParseScript(script).commands);
+    last = ScriptRun(ScriptRun::OneScene(BuildRedSquare)).run(script);
+    return last.exitCode;
   }
-  std::ostringstream out, err;
+  ScriptRun::Result last;
   TempFolder shots{"screenshot"};
   std::filesystem::path folder = shots.path();
 };
 
 TEST_F(HeadlessRunnerScreenshotTest, WritesTheCurrentFrameAsA540By960Png) {
   const auto file = folder / "shot.png";
-  ASSERT_EQ(run("frames 1\nscreenshot " + file.string() + "\n"), 0) << err.str();
+  ASSERT_EQ(run("frames 1\nscreenshot " + file.string() + "\n"), 0) << last.err;
   SDL_Surface* shot = IMG_Load(file.string().c_str());
   ASSERT_NE(shot, nullptr) << IMG_GetError();
   EXPECT_EQ(shot->w, 540);
@@ -60,16 +57,16 @@ TEST_F(HeadlessRunnerScreenshotTest, WritesTheCurrentFrameAsA540By960Png) {
 
 TEST_F(HeadlessRunnerScreenshotTest, AFileThatCannotBeWrittenStopsTheRunNamingTheLine) {
   EXPECT_EQ(run("frames 1\nscreenshot /nonexistent-folder/shot.png\ndump\n"), 2);
-  EXPECT_NE(err.str().find("line 2: cannot write /nonexistent-folder/shot.png"), std::string::npos) << err.str();
-  EXPECT_EQ(out.str(), "");
+  EXPECT_NE(last.err.find("line 2: cannot write /nonexistent-folder/shot.png"), std::string::npos) << last.err;
+  EXPECT_EQ(last.out, "");
 }
 
 TEST_F(HeadlessRunnerScreenshotTest, AFileThatCannotBeWrittenWholeStopsTheRunNamingTheLine) {
   // /dev/full opens like any file and fails every write: a full disk.
   ASSERT_TRUE(std::filesystem::exists("/dev/full"));
   EXPECT_EQ(run("frames 1\n\nscreenshot /dev/full\ndump\n"), 2);
-  EXPECT_NE(err.str().find("line 3: cannot write /dev/full: No space left on device"), std::string::npos) << err.str();
-  EXPECT_EQ(out.str(), "");
+  EXPECT_NE(last.err.find("line 3: cannot write /dev/full: No space left on device"), std::string::npos) << last.err;
+  EXPECT_EQ(last.out, "");
 }
 
 }  // namespace kalameh::test

@@ -1,22 +1,18 @@
 // The headless runner through its binary, over the fixture scene of runner_fixture/,
 // and in-process over the desktop store and network client its options choose.
 
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <sstream>
-#include <thread>
 
 #include "app/headless/HeadlessRunner.h"
 #include "app/headless/ScriptParser.h"
 #include "backends/sqlite/SqlitePrefs.h"
 #include "support/DumpReading.h"
+#include "support/RawLoopbackServer.h"
 #include "support/RunProcess.h"
 #include "support/TempFolder.h"
 
@@ -176,46 +172,6 @@ class TimeAsker : public platform::Component {
   }
 };
 
-// Answers one request on loopback with a canned reply, from its own thread.
-class OneReplyServer {
- public:
-  explicit OneReplyServer(std::string reply) : reply_(std::move(reply)) {
-    fd_ = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t size = sizeof a;
-    bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    listen(fd_, 1);
-    getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &size);
-    port_ = ntohs(a.sin_port);
-    thread_ = std::thread([this] { Serve(); });
-  }
-  ~OneReplyServer() {
-    shutdown(fd_, SHUT_RDWR);
-    thread_.join();
-    close(fd_);
-  }
-  std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
-
- private:
-  void Serve() {
-    int c = accept(fd_, nullptr, nullptr);
-    if (c < 0) return;
-    std::string request;
-    char buffer[512];
-    for (ssize_t n; request.find("\r\n\r\n") == std::string::npos && (n = read(c, buffer, sizeof buffer)) > 0;)
-      request.append(buffer, static_cast<std::size_t>(n));
-    ssize_t ignored = write(c, reply_.data(), reply_.size());
-    (void)ignored;
-    close(c);
-  }
-  std::string reply_;
-  int fd_ = -1;
-  int port_ = 0;
-  std::thread thread_;
-};
-
 class HeadlessRunnerInProcessTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -246,7 +202,7 @@ TEST_F(HeadlessRunnerInProcessTest, ANormalEndOfTheRunSavesWhatTheRulesLeftUnsav
 }
 
 TEST_F(HeadlessRunnerInProcessTest, TimeServerUrlSendsTheGamesRequestsToThatServerInRealTime) {
-  OneReplyServer server("HTTP/1.1 200 OK\r\nDate: Tue, 22 Dec 2026 20:29:00 GMT\r\nContent-Length: 0\r\n\r\n");
+  RawLoopbackServer server("HTTP/1.1 200 OK\r\nDate: Tue, 22 Dec 2026 20:29:00 GMT\r\nContent-Length: 0\r\n\r\n");
   headless::RunnerOptions options;
   options.timeServerUrl = server.url();
   headless::HeadlessRunner runner(out, err);

@@ -1,12 +1,8 @@
 // The desktop network client against small HTTP servers the tests run on 127.0.0.1.
 
-#include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -19,6 +15,7 @@
 #include "backends/scripted/HeadlessLog.h"
 #include "support/EngineFixture.h"
 #include "support/LoopbackServer.h"
+#include "support/RawLoopbackServer.h"
 
 namespace kalameh::test {
 namespace {
@@ -28,41 +25,6 @@ using platform::CurlHttp;
 using platform::Http;
 
 const char* kDate = "Tue, 22 Dec 2026 20:29:00 GMT";
-
-// A loopback socket that takes connections (the kernel completes them) and never answers.
-class SilentServer {
- public:
-  SilentServer() {
-    fd_ = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t size = sizeof a;
-    bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    listen(fd_, 4);
-    getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &size);
-    port_ = ntohs(a.sin_port);
-  }
-  ~SilentServer() { close(fd_); }
-  std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
-
- private:
-  int fd_ = -1;
-  int port_ = 0;
-};
-
-// A loopback address where nothing listens: a port the kernel handed out and took back.
-std::string RefusingUrl() {
-  int fd = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t size = sizeof a;
-  bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-  getsockname(fd, reinterpret_cast<sockaddr*>(&a), &size);
-  close(fd);
-  return "http://127.0.0.1:" + std::to_string(ntohs(a.sin_port)) + "/";
-}
 
 class Caller : public platform::Component {};
 
@@ -138,7 +100,7 @@ TEST_F(CurlHttpTest, FailuresAreAnsweredWithTheirReason) {
   const Case cases[] = {
       {"a server error", s.url("/broken"), false, 500, kDate, "HTTP status 500"},
       {"no Date header", s.url("/dateless"), true, 200, "", ""},
-      {"a refused connection", RefusingUrl(), false, 0, "", "connection refused"},
+      {"a refused connection", RawLoopbackServer::RefusingUrl(), false, 0, "", "connection refused"},
       {"a scheme that is not HTTP", "file:///etc/hostname", false, 0, "", ""},
   };
   for (const Case& c : cases) {
@@ -201,7 +163,7 @@ TEST_F(CurlHttpTest, TheFixedAddressTakesEveryRequest) {
 }
 
 TEST_F(CurlHttpTest, ASilentServerTimesOutAfterTenSecondsWhileFramesRunOn) {
-  SilentServer silent;
+  RawLoopbackServer silent;  // takes the connection, never answers
   CurlHttp http(engine, log);
   Head(http, silent.url(), NewCaller());  // the request's default time-out: 10 s
   const auto start = steady_clock::now();

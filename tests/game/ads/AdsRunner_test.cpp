@@ -5,14 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "game/ads/AdOrvel.h"
 #include "game/ads/BigNativeAd.h"
 #include "game/ads/VideoAd.h"
 #include "game/ads/banner.h"
-#include "app/headless/HeadlessRunner.h"
-#include "app/headless/ScriptParser.h"
 #include "game/menu/animCloseAds.h"
 #include "game/menu/animads.h"
 #include "game/missions/DailyMissionManager.h"
@@ -23,6 +20,7 @@
 #include "game/proverb/gamemaneger3.h"
 #include "game/state/emtiyazmanager.h"
 #include "support/DumpReading.h"
+#include "support/ScriptRun.h"
 
 namespace kalameh::test {
 namespace {
@@ -63,22 +61,21 @@ void BuildPlayScene(platform::Engine& engine) {
   engine.CreateObject("Controller").AddComponent<Controller>();
 }
 
+void RegisterScenes(platform::SceneManager& scenes) {
+  scenes.registerScene("start", BuildAdsScene);
+  scenes.registerScene("game", BuildPlayScene<gamemaneger>);
+  scenes.registerScene("game3", BuildPlayScene<gamemaneger3>);
+}
+
 class AdsRunnerTest : public ::testing::Test {
  protected:
   void SetUp() override { platform::ClassValues::instance().ResetAll(); }
   void TearDown() override { platform::ClassValues::instance().ResetAll(); }
 
   std::vector<json> Run(const std::string& script) {
-    std::ostringstream out, err;
-    {
-      headless::HeadlessRunner runner(out, err);
-      runner.engine().scenes().registerScene("start", BuildAdsScene);
-      runner.engine().scenes().registerScene("game", BuildPlayScene<gamemaneger>);
-      runner.engine().scenes().registerScene("game3", BuildPlayScene<gamemaneger3>);
-      const auto parsed = headless::ParseScript(script);
-      EXPECT_EQ(runner.run(parsed.commands), 0) << err.str();
-    }
-    return DumpsIn(out.str());
+    const ScriptRun::Result r = ScriptRun(RegisterScenes).run(script);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    return r.dumps;
   }
   static std::vector<std::string> Texts(const json& dump, const char* section) {
     std::vector<std::string> out;

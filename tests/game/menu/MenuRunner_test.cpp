@@ -5,10 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
-#include <sstream>
 
-#include "app/headless/HeadlessRunner.h"
-#include "app/headless/ScriptParser.h"
 #include "game/menu/MainMenuAnimation.h"
 #include "game/menu/SweepContoroller.h"
 #include "game/menu/levelBtns.h"
@@ -21,6 +18,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "support/DumpReading.h"
+#include "support/ScriptRun.h"
 
 namespace kalameh::test {
 
@@ -89,6 +87,12 @@ void BuildLevelPage(Engine& e) {
   }
 }
 
+void RegisterScenes(platform::SceneManager& scenes) {
+  scenes.registerScene("start", BuildMenu);
+  scenes.registerScene("level2", BuildLevelPage);
+  scenes.registerScene("game2", [](Engine& e) { Canvas(e); });
+}
+
 json Object(const json& dump, const std::string& path) { return RequireObject(dump, path); }
 
 bool Logged(const json& dump, const std::string& level, const std::string& text) {
@@ -100,11 +104,6 @@ bool Logged(const json& dump, const std::string& level, const std::string& text)
 
 TEST(MenuRunnerTest, ThePlayerSwitchesMusicOffPicksCombinedPicturesAndStartsLevel37) {
   platform::ClassValues::instance().ResetAll();
-  std::ostringstream out, err;
-  headless::HeadlessRunner runner(out, err);
-  runner.engine().scenes().registerScene("start", BuildMenu);
-  runner.engine().scenes().registerScene("level2", BuildLevelPage);
-  runner.engine().scenes().registerScene("game2", [](Engine& e) { Canvas(e); });
   const std::string script =
       "pref level2 int 40\n"
       "wait 1\n"
@@ -117,11 +116,10 @@ TEST(MenuRunnerTest, ThePlayerSwitchesMusicOffPicksCombinedPicturesAndStartsLeve
       "dump\n"
       "tap Canvas/Pages/Level 37\n"
       "dump\n";
-  ASSERT_EQ(runner.run(headless::ParseScript(script).commands), 0) << err.str();
+  const ScriptRun::Result run = ScriptRun(RegisterScenes).run(script);
+  ASSERT_EQ(run.exitCode, 0) << run.err;
 
-  std::vector<json> dumps;
-  std::istringstream lines(out.str());
-  for (std::string line; std::getline(lines, line);) dumps.push_back(json::parse(line));
+  const std::vector<json>& dumps = run.dumps;
   ASSERT_EQ(dumps.size(), 3u);
 
   const json& menu = dumps[0];

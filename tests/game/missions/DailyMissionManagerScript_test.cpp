@@ -5,14 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "app/headless/HeadlessRunner.h"
-#include "app/headless/ScriptParser.h"
 #include "game/missions/MissionFixture.h"
 #include "platform/object/ClassValues.h"
+#include "support/DumpReading.h"
+#include "support/ScriptRun.h"
 
 namespace kalameh::test {
 
@@ -28,24 +27,14 @@ class DailyMissionScriptTest : public ::testing::Test {
   void SetUp() override { platform::ClassValues::instance().ResetAll(); }
 
   std::vector<json> Dumps(const std::string& script) {
-    std::ostringstream out, err;
-    headless::HeadlessRunner runner(out, err);
-    runner.engine().scenes().registerScene("start", [](platform::Engine& e) { BuildMissionScene(e); });
-    const int status = runner.run(headless::ParseScript(script).commands);
-    EXPECT_EQ(status, 0) << err.str();
-    std::vector<json> dumps;
-    std::istringstream lines(out.str());
-    for (std::string line; std::getline(lines, line);) dumps.push_back(json::parse(line));
-    for (platform::GameObject* root : runner.engine().roots()) runner.engine().Destroy(*root);
-    runner.engine().FlushDestroys();
-    return dumps;
+    const ScriptRun::Result r =
+        ScriptRun(ScriptRun::OneScene([](platform::Engine& e) { BuildMissionScene(e); }))
+            .afterCommands(ScriptRun::EndTheScene)
+            .run(script);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    return r.dumps;
   }
-  static json Object(const json& dump, const std::string& path) {
-    for (const auto& o : dump["objects"])
-      if (o["path"] == path) return o;
-    ADD_FAILURE() << "no object " << path;
-    return json::object();
-  }
+  static json Object(const json& dump, const std::string& path) { return RequireObject(dump, path); }
   static std::vector<std::string> Lines(const json& dump) {
     std::vector<std::string> out;
     for (const auto& line : dump["log"])

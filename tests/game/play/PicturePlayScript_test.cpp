@@ -4,14 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
-#include <sstream>
 
-#include "app/headless/HeadlessRunner.h"
-#include "app/headless/ScriptParser.h"
 #include "game/menu/levelBtns.h"
 #include "platform/object/ClassValues.h"
 #include "game/play/PictureScene.h"
 #include "support/DumpReading.h"
+#include "support/ScriptRun.h"
 
 namespace kalameh::test {
 namespace {
@@ -22,19 +20,17 @@ class PicturePlayScriptTest : public ::testing::Test {
  protected:
   void SetUp() override { platform::ClassValues::instance().ResetAll(); }
 
+  static void BuildTwoLevels(platform::Engine& e) {
+    levelBtns::dastabandy = 1;  // as the main menu and the level page leave it
+    PictureSceneOptions options;
+    options.table = {PictureLevel(1, {"کتاب"}, "کتابمن", "book.png", "کتاب"),
+                     PictureLevel(1, {"آب", "من"}, "آبمنکت", "water.png", "آب من")};
+    BuildPictureScene(e, options);
+  }
   std::vector<json> Run(const std::string& script) {
-    std::ostringstream out, err;
-    headless::HeadlessRunner runner(out, err);
-    runner.engine().scenes().registerScene("start", [](platform::Engine& e) {
-      levelBtns::dastabandy = 1;  // as the main menu and the level page leave it
-      PictureSceneOptions options;
-      options.table = {PictureLevel(1, {"کتاب"}, "کتابمن", "book.png", "کتاب"),
-                       PictureLevel(1, {"آب", "من"}, "آبمنکت", "water.png", "آب من")};
-      BuildPictureScene(e, options);
-    });
-    headless::ParseResult parsed = headless::ParseScript(script);
-    EXPECT_EQ(runner.run(parsed.commands), 0) << err.str();
-    return DumpsIn(out.str());
+    const ScriptRun::Result r = ScriptRun(ScriptRun::OneScene(BuildTwoLevels)).run(script);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    return r.dumps;
   }
   static json Object(const json& dump, const std::string& path) { return RequireObject(dump, path); }
   static int Count(const json& array, const json& what) {

@@ -5,25 +5,16 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "ProverbTestScene.h"
-#include "app/headless/HeadlessRunner.h"
-#include "app/headless/ScriptParser.h"
+#include "platform/object/ClassValues.h"
+#include "support/ScriptRun.h"
 
 namespace kalameh::test {
 
 using nlohmann::json;
 
 namespace {
-
-std::vector<json> Dumps(const std::string& out) {
-  std::vector<json> dumps;
-  std::istringstream lines(out);
-  for (std::string line; std::getline(lines, line);)
-    if (!line.empty()) dumps.push_back(json::parse(line));
-  return dumps;
-}
 
 std::vector<json> ObjectsUnder(const json& dump, const std::string& prefix) {
   std::vector<json> out;
@@ -37,12 +28,8 @@ std::vector<json> ObjectsUnder(const json& dump, const std::string& prefix) {
 
 TEST(ProverbRunnerTest, AScriptPlaysAProverbWithAHintThenRevealsTheNext) {
   platform::ClassValues::instance().ResetAll();
-  std::ostringstream out, err;
-  headless::HeadlessRunner runner(out, err);
   headless::RunnerOptions options;
   options.seed = 42;
-  ASSERT_TRUE(runner.configure(options)) << err.str();
-  runner.engine().scenes().registerScene("start", [](platform::Engine& e) { BuildProverbScene(e, {}); });
   // Level 0 is "باد". Whether the hint lands on a typed cell or on the empty last one,
   // the last letter typed after it finishes the proverb or changes nothing.
   const std::string script =
@@ -58,10 +45,13 @@ TEST(ProverbRunnerTest, AScriptPlaysAProverbWithAHintThenRevealsTheNext) {
       "wait 1.5\n"
       "call gamemaneger3.helpjavab\n"
       "dump\n";
-  auto parsed = headless::ParseScript(script);
-  ASSERT_TRUE(parsed.ok()) << parsed.error;
-  ASSERT_EQ(runner.run(parsed.commands), 0) << err.str();
-  std::vector<json> d = Dumps(out.str());
+  // The scene goes while the runner's services are still there for its last callbacks.
+  const ScriptRun::Result run =
+      ScriptRun(ScriptRun::OneScene([](platform::Engine& e) { BuildProverbScene(e, {}); }), options)
+          .afterCommands(ScriptRun::EndTheScene)
+          .run(script);
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const std::vector<json>& d = run.dumps;
   ASSERT_EQ(d.size(), 4u);
 
   // The level has come in: twelve lettered keys shown, three empty cells.
@@ -109,9 +99,6 @@ TEST(ProverbRunnerTest, AScriptPlaysAProverbWithAHintThenRevealsTheNext) {
   bool answerShown = false;
   for (const auto& o : d[3]["objects"]) answerShown = answerShown || (o["path"] == "Canvas/Answer" && o["text"] == "proverb 1");
   EXPECT_TRUE(answerShown);
-  // The scene goes while the runner's services are still there for its last callbacks.
-  for (platform::GameObject* root : runner.engine().roots()) runner.engine().Destroy(*root);
-  runner.engine().FlushDestroys();
 }
 
 }  // namespace kalameh::test

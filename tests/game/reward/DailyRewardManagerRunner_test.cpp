@@ -5,12 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "RewardScene.h"
-#include "app/headless/HeadlessRunner.h"
-#include "app/headless/ScriptParser.h"
 #include "platform/object/ClassValues.h"
+#include "support/DumpReading.h"
+#include "support/ScriptRun.h"
 
 namespace kalameh::test {
 namespace {
@@ -23,23 +22,11 @@ class DailyRewardRunnerTest : public ::testing::Test {
 
   // Every dump of the run, parsed; the run must succeed.
   std::vector<json> Run(const std::string& script) {
-    std::ostringstream out, err;
-    headless::HeadlessRunner runner(out, err);
-    runner.engine().scenes().registerScene("start", BuildRewardScene);
-    headless::ParseResult parsed = headless::ParseScript(script);
-    EXPECT_TRUE(parsed.ok()) << parsed.error;
-    EXPECT_EQ(runner.run(parsed.commands), 0) << err.str();
-    std::vector<json> dumps;
-    std::istringstream lines(out.str());
-    for (std::string line; std::getline(lines, line);) dumps.push_back(json::parse(line));
-    return dumps;
+    const ScriptRun::Result r = ScriptRun(ScriptRun::OneScene(BuildRewardScene)).run(script);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    return r.dumps;
   }
-  static json object(const json& dump, const std::string& path) {
-    for (const auto& o : dump["objects"])
-      if (o["path"] == path) return o;
-    ADD_FAILURE() << "no object " << path;
-    return {};
-  }
+  static json object(const json& dump, const std::string& path) { return RequireObject(dump, path); }
 };
 
 TEST_F(DailyRewardRunnerTest, AClaimOnTheTimeSourcesDatePaysAndASecondOnTheSameRewardDateIsTurnedAway) {

@@ -6,16 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "app/headless/HeadlessRunner.h"
-#include "app/headless/ScriptParser.h"
 #include "game/menu/levelBtns.h"
 #include "platform/object/ClassValues.h"
 #include "game/scenes/GameScenes.h"
 #include "support/DumpReading.h"
+#include "support/ScriptRun.h"
 
 namespace kalameh::test {
 
@@ -31,22 +29,24 @@ struct MenuRun {
   std::vector<PlayEntry> plays;
 };
 
+// The game's scenes, each play scene a probe that notes in plays how it was entered.
+inline void RegisterProbedPlayScenes(platform::SceneManager& scenes, std::vector<PlayEntry>& plays) {
+  RegisterGameScenes(scenes);
+  for (const char* scene : {"game", "game2", "game3"})
+    scenes.registerScene(scene, [&plays, scene](platform::Engine&) {
+      plays.push_back({scene, levelBtns::levelbtn, levelBtns::levelbtn2, levelBtns::dastabandy});
+    });
+}
+
 inline MenuRun RunMenu(const std::string& script, const headless::RunnerOptions& options = {}) {
   platform::ClassValues::instance().ResetAll();
   MenuRun run;
-  std::ostringstream out, err;
-  headless::HeadlessRunner runner(out, err);
-  EXPECT_TRUE(runner.configure(options)) << err.str();
-  RegisterGameScenes(runner.engine().scenes());
-  for (const char* scene : {"game", "game2", "game3"})
-    runner.engine().scenes().registerScene(scene, [&run, scene](platform::Engine&) {
-      run.plays.push_back({scene, levelBtns::levelbtn, levelBtns::levelbtn2, levelBtns::dastabandy});
-    });
-  auto parsed = headless::ParseScript(script);
-  EXPECT_TRUE(parsed.ok()) << parsed.error;
-  run.exitCode = runner.run(parsed.commands);
-  run.err = err.str();
-  run.dumps = DumpsIn(out.str());
+  ScriptRun::Result r =
+      ScriptRun([&run](platform::SceneManager& scenes) { RegisterProbedPlayScenes(scenes, run.plays); }, options)
+          .run(script);
+  run.exitCode = r.exitCode;
+  run.err = std::move(r.err);
+  run.dumps = std::move(r.dumps);
   return run;
 }
 

@@ -6,12 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "app/headless/HeadlessRunner.h"
-#include "app/headless/ScriptParser.h"
 #include "platform/object/ClassValues.h"
 #include "platform/object/TypeRegistry.h"
 #include "game/scenes/BurstEffect.h"
@@ -21,6 +18,7 @@
 #include "game/scenes/StartScene.h"
 #include "support/DumpReading.h"
 #include "support/RunProcess.h"
+#include "support/ScriptRun.h"
 
 namespace kalameh::test {
 
@@ -37,12 +35,16 @@ class PlayRunnerTest : public ::testing::Test {
 
   // Runs the script; every dump line parsed. `seed` makes key layouts and hints repeat.
   std::vector<nlohmann::json> Run(const std::string& script, int seed = 7) {
-    std::ostringstream out, err;
-    headless::HeadlessRunner runner(out, err);
     headless::RunnerOptions options;
     options.seed = seed;
-    EXPECT_TRUE(runner.configure(options)) << err.str();
-    platform::SceneManager& scenes = runner.engine().scenes();
+    const ScriptRun::Result r =
+        ScriptRun([this](platform::SceneManager& scenes) { RegisterScenes(scenes); }, options).run(script);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    errors_ = r.err;
+    return r.dumps;
+  }
+
+  void RegisterScenes(platform::SceneManager& scenes) {
     scenes.registerScene("start", &StartScene::Build);
     scenes.registerScene("level", [](platform::Engine& e) { LevelScene::Build(e, 1); });
     scenes.registerScene("level2", [](platform::Engine& e) { LevelScene::Build(e, 2); });
@@ -50,11 +52,6 @@ class PlayRunnerTest : public ::testing::Test {
     scenes.registerScene("game", [](platform::Engine& e) { PlayScene::Build(e, 1); });
     scenes.registerScene("game2", [](platform::Engine& e) { PlayScene::Build(e, 2); });
     RegisterMore(scenes);
-    headless::ParseResult parsed = headless::ParseScript(script);
-    EXPECT_TRUE(parsed.ok()) << parsed.error;
-    EXPECT_EQ(runner.run(parsed.commands), 0) << err.str();
-    errors_ = err.str();
-    return DumpsIn(out.str());
   }
 
   static nlohmann::json Object(const nlohmann::json& dump, const std::string& path) {

@@ -11,8 +11,6 @@
 #include <sstream>
 #include <string>
 
-#include "app/headless/HeadlessRunner.h"
-#include "app/headless/ScriptParser.h"
 #include "journeys/ShippedLevels.h"
 #include "platform/object/ClassValues.h"
 #include "platform/object/RectTransform.h"
@@ -26,6 +24,7 @@
 #include "game/scenes/GameScenes.h"
 #include "game/levels/LevelTables.h"
 #include "support/RunProcess.h"
+#include "support/ScriptRun.h"
 
 namespace kalameh::test {
 
@@ -88,16 +87,19 @@ class RenderBudgetTest : public ::testing::Test {
 
   // Runs the script drawn at 1080 x 1920 and records every frame.
   void Run(const std::string& script) {
-    std::ostringstream out, err;
-    headless::HeadlessRunner runner(out, err);
     headless::RunnerOptions options;
     options.seed = 7;
     options.clock = "2026-12-22 12:00:00";
     options.render = headless::RunnerOptions::RenderSize{1080, 1920};
-    ASSERT_TRUE(runner.configure(options)) << err.str();
-    RegisterGameScenes(runner.engine().scenes());
-    std::uint64_t before = 0;
-    runner.setFrameObserver([&] {
+    const ScriptRun::Result r = ScriptRun(RegisterGameScenes, options)
+                                    .beforeCommands([this](headless::HeadlessRunner& runner) { Record(runner); })
+                                    .run(script);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+  }
+
+  // Notes, after each frame the runner draws, the textures it made and the contents that came into view.
+  void Record(headless::HeadlessRunner& runner) {
+    runner.setFrameObserver([this, &runner, before = std::uint64_t{0}]() mutable {
       platform::Engine& engine = runner.engine();
       const long frame = static_cast<long>(frames.size());
       int fresh = 0;
@@ -111,9 +113,6 @@ class RenderBudgetTest : public ::testing::Test {
       frames.push_back({frame, engine.scenes().activeSceneName(), stats.texturesCreated - before, fresh, stats});
       before = stats.texturesCreated;
     });
-    headless::ParseResult parsed = headless::ParseScript(script);
-    ASSERT_TRUE(parsed.ok()) << parsed.error;
-    ASSERT_EQ(runner.run(parsed.commands), 0) << err.str();
   }
 
   // Textures made from frame `from` (inclusive) to `to` (exclusive).

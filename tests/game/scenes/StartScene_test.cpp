@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 
 #include "MenuRun.h"
+#include "app/headless/HeadlessRunner.h"
+#include "app/headless/ScriptParser.h"
 #include "platform/object/RectTransform.h"
 #include "backends/sdl/AdOverlay.h"
 #include "platform/ui/Text.h"
