@@ -1,12 +1,14 @@
 // The shipped level tables: each loads under its scene's rules, writes kaf and yeh in
 // their Persian forms, shows no picture twice, holds a level for every index its scene
 // can reach, and passes the content audit (Persian dictionary words or allowed ones,
-// drawable emoji, display and gloss, no repeats).
+// drawable emoji, display and gloss, no repeats, the combined table's climbing grades),
+// and the tables together share no answer and repeat no near level.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <initializer_list>
 #include <set>
 #include <string>
 
@@ -31,7 +33,7 @@ void PrintTo(const Table& table, std::ostream* out) { *out << table.file; }
 
 const std::vector<Table>& Tables() {
   static const std::vector<Table> tables{{LevelTables::kPictureFile, LevelTables::PictureRules(), 513, {1, 1}},
-                                         {LevelTables::kCombinedFile, LevelTables::PictureRules(), 174, {2, 4}},
+                                         {LevelTables::kCombinedFile, LevelTables::PictureRules(), 174, {2, 4, 20}},
                                          {LevelTables::kProverbFile, LevelTables::ProverbRules(), 65, {1, 1}}};
   return tables;
 }
@@ -94,6 +96,20 @@ TEST(AllowListTest, EveryShippedEntryIsNeededByAnAnswerTheDictionaryLacks) {
   EXPECT_TRUE(audit.staleAllowed().empty()) << Lines(audit.staleAllowed());
 }
 
+const SetList& Sets() {
+  static const SetList sets = ContentAudit::LoadSets(Content("allow-list.json").string());
+  return sets;
+}
+
+TEST(AllTablesTest, ShareNoAnswerAndRepeatNoNearLevel) {
+  std::vector<NamedTable> tables;
+  for (const Table& table : Tables()) tables.push_back({table.file, LevelContent::Load(Content(table.file), table.rules)});
+  ContentAudit audit(Dictionary(), Font(), Allowed());
+  std::vector<std::string> faults = audit.auditTogether(tables, Sets());
+  EXPECT_TRUE(faults.empty()) << Lines(faults);
+  EXPECT_TRUE(audit.staleSets(Sets()).empty()) << Lines(audit.staleSets(Sets()));
+}
+
 // The shipped combined pictures read in their answers' order, and the check sees it: with
 // every record's parts reversed, each record whose answer spells two or more of its parts
 // is caught.
@@ -122,15 +138,19 @@ TEST(CombinedTableTest, ReadsRightToLeftAndWouldBeCaughtReversed) {
 
 // A picture known by a second name of the answer's length must not have keys for it: the
 // player who types it fills the grid and is told it is wrong.
-TEST(PictureTableTest, KeysCannotTypeAnotherNameOfThePicture) {
-  struct Rival {
-    const char* picture;
-    std::u16string name;
-  };
-  auto levels = LevelContent::Load(Content(LevelTables::kPictureFile), LevelTables::PictureRules());
-  for (const Rival& rival : {Rival{"🌹", u"رز"}, Rival{"👨‍⚕️", u"پزشک"}}) {
+struct Rival {
+  const char* picture;
+  std::u16string name;
+};
+
+void ExpectNoKeysFor(const char* file, std::initializer_list<Rival> rivals) {
+  auto levels = LevelContent::Load(Content(file), LevelTables::PictureRules());
+  for (const Rival& rival : rivals) {
     auto level = std::find_if(levels.begin(), levels.end(), [&](const auto& l) { return l.picture.name() == rival.picture; });
-    ASSERT_NE(level, levels.end()) << rival.picture;
+    ASSERT_NE(level, levels.end()) << file << ": " << rival.picture;
+    std::u16string letters;
+    for (const std::u16string& word : level->answer) letters += word;
+    ASSERT_EQ(letters.size(), rival.name.size()) << rival.picture << ": a rival of another length cannot fill the grid";
     std::u16string keys = level->keys;
     bool typable = true;
     for (char16_t c : rival.name) {
@@ -141,8 +161,16 @@ TEST(PictureTableTest, KeysCannotTypeAnotherNameOfThePicture) {
       }
       keys.erase(at, 1);
     }
-    EXPECT_FALSE(typable) << rival.picture << ": its keys can type " << platform::ToUtf8(rival.name);
+    EXPECT_FALSE(typable) << file << ": " << rival.picture << ": its keys can type " << platform::ToUtf8(rival.name);
   }
+}
+
+TEST(PictureTableTest, KeysCannotTypeAnotherNameOfThePicture) {
+  ExpectNoKeysFor(LevelTables::kPictureFile, {Rival{"🌹", u"رز"}, Rival{"👨‍⚕️", u"پزشک"}, Rival{"🪴", u"بوته"}});
+}
+
+TEST(CombinedTableTest, KeysCannotTypeAnotherNameOfThePicture) {
+  ExpectNoKeysFor(LevelTables::kCombinedFile, {Rival{"❄️💨", u"بوران"}, Rival{"🌊🐚", u"ساحل"}});
 }
 
 TEST(ProverbTableTest, ShortProverbsComeFirst) {

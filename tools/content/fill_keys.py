@@ -20,7 +20,7 @@ KEY_COUNT = 14
 PERSIAN_FORMS = str.maketrans({"\u064a": "\u06cc", "\u0643": "\u06a9"})
 # Other names a picture is known by, which its keys must not let a player type: a full
 # grid of «رز» under 🌹 would be refused though the player read the picture right.
-RIVALS = {"گل": ["رز"], "دکتر": ["پزشک"]}
+RIVALS = {"گل": ["رز"], "دکتر": ["پزشک"], "گیاه": ["بوته"], "کولاک": ["بوران"], "دریا": ["ساحل"]}
 
 
 def persian(text):

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -66,6 +67,7 @@ class RecordReader {
     level.picture = picture();
     if (rules_.keysGiven) level.keys = keys(level.answer);
     level.parts = parts();
+    grade(level);
     checkFit(level.answer);
     return level;
   }
@@ -117,6 +119,20 @@ class RecordReader {
       words.push_back(word.get<std::string>());
     }
     return words;
+  }
+
+  // An editor's grade of how hard the picture is to read, kept for the content audit;
+  // it changes nothing in play.
+  void grade(LevelContent::Level& level) const {
+    auto it = record_.find("grade");
+    if (it == record_.end()) return;
+    if (!it->is_object() || !it->contains("score") || !(*it)["score"].is_number_integer() ||
+        !it->contains("why") || !(*it)["why"].is_string() || (*it)["why"].get<std::string>().empty())
+      fail("\"grade\" must be {\"score\": 1 to 3, \"why\": \"a few words\"}");
+    const auto score = (*it)["score"].get<std::int64_t>();
+    if (score < 1 || score > 3) fail("\"grade\" scores 1 to 3, not " + std::to_string(score));
+    level.grade = static_cast<int>(score);
+    level.gradeWhy = (*it)["why"].get<std::string>();
   }
 
   platform::Picture picture() const {

@@ -5,13 +5,37 @@
 // A file is one JSON object {"levels": [record, ...]}; a record is
 //   {"answer": ["word", ...], "display": "text", "picture": "🍎" | {"file": "x.png"},
 //    "gloss": "what the picture shows, for reviewers", "keys": "14 key letters",
-//    "parts": ["word", ...]}
+//    "parts": ["word", ...], "grade": {"score": 1 | 2 | 3, "why": "a few words"}}
 // ("keys" only for picture levels, which bring their own key letters; "parts", optional, for
 // reviewers of a combined picture: the Persian word each emoji stands for, in the order the
 // player reads them, first emoji first, which the content audit holds against the answer's
-// word order; a picture that is no literal combination leaves it out). A file that breaks any
-// rule is refused whole with a LevelContent::Error naming the file, the record and the
-// fault: the game never plays a half-loaded table.
+// word order; a picture that is no literal combination leaves it out; "grade", optional, an
+// editor's judgement of how quickly a Persian player reads the picture as the word, 1 easy
+// to 3 hard, whatever the answer's length, which the audit holds against the table's order
+// and which play never reads). A file that breaks any rule is refused whole with a
+// LevelContent::Error naming the file, the record and the fault: the game never plays a
+// half-loaded table.
+//
+// How a display spells compounds (the Academy of Persian Language's half-space form):
+//  - the words of a phrase stand apart with a space: «آب پرتقال», «کیک تولد», «خرس قطبی»,
+//    «موش و گربه», and every word of a proverb;
+//  - a compound that is one word never takes a space: its parts are joined by a half-space
+//    (U+200C): «قهوه‌خانه», «چای‌خانه», «کتاب‌خانه», «چشم‌پزشک», «دندان‌پزشک», «کتاب‌فروش»,
+//    «تله‌موش», «دسته‌گل», «آدم‌برفی», «سیزده‌به‌در», «خاله‌خرسه»; after a letter that never
+//    joins the next (ا آ د ذ ر ز ژ و) the parts already stand apart and no half-space is
+//    written: «داروخانه», «آشپزخانه», «جاروبرقی», «ردپا», «نخودفرنگی», «خودکرده»;
+//  - a suffix joins its word («فرودگاه», «آهنگر», «دانشگاه», «گلدان»), with a half-space
+//    after a silent heh («کوزه‌گر», «ستاره‌شناسی»), as do the prefixes «بی» and «می» with a
+//    half-space («بی‌مایه», «نمی‌شود»);
+//  - these compounds, whose parts have grown into one word, are written joined:
+//    گلاب، مرغابی، شترمرغ، شیرموز، خرگوش، خرمگس، مارماهی، ماهیگیر، ماهیتابه، یخچال، دستکش،
+//    کفشدوزک، آبمیوه، آفتابگردان، خودنویس، ابرقهرمان، آهنربا، کوهنورد، شمشیربازی،
+//    همرنگ، سحرخیز، کامروا، نابرده، وانگهی.
+// The answer keeps the grid's words whatever the display's spelling: a half-space shows in
+// the display only, never in a cell, and the shipped records keep the words their grids
+// had when their displays took this spelling («توت‌فرنگی» is two words of the grid,
+// «دندان‌پزشک» one). tools/content/append_levels.py derives a new record's words by the
+// same rule: the display split at its spaces, a half-spaced compound one word.
 
 #include <cstddef>
 #include <filesystem>
@@ -33,6 +57,8 @@ class LevelContent {
     std::string gloss;
     std::u16string keys;                 // the key letters, in key order ("" when not given)
     std::vector<std::string> parts;      // the word of each emoji in reading order (empty when not given)
+    int grade = 0;                       // 1 easy to 3 hard (0 when not given)
+    std::string gradeWhy;                // the editor's few words for the grade
   };
 
   // What a table must satisfy to be played by its scene.

@@ -43,6 +43,21 @@ TEST(LevelContentTest, ACombinedRecordKeepsItsPartsInReadingOrder) {
   EXPECT_EQ(levels[0].parts, (std::vector<std::string>{"آب", "پرتقال"}));
 }
 
+TEST(LevelContentTest, AGradeIsKeptForTheAuditAndLeavesThePlayedRecordAsItWas) {
+  const std::string graded = R"({"answer": ["کیک", "تولد"], "display": "کیک تولد", "picture": "🎂", "gloss": "a cake",
+                                 "keys": "کیکتولدابپتثجچ", "grade": {"score": 3, "why": "the cake hides the party"}})";
+  auto levels = LevelContent::Parse(File(std::string(kGood) + "," + graded), "combined.json", LevelTables::PictureRules());
+  ASSERT_EQ(levels.size(), 2u);
+  EXPECT_EQ(levels[0].grade, 0);
+  EXPECT_EQ(levels[0].gradeWhy, "");
+  EXPECT_EQ(levels[1].grade, 3);
+  EXPECT_EQ(levels[1].gradeWhy, "the cake hides the party");
+  EXPECT_EQ(levels[1].answer, levels[0].answer);
+  EXPECT_EQ(levels[1].display, levels[0].display);
+  EXPECT_EQ(levels[1].picture, levels[0].picture);
+  EXPECT_EQ(levels[1].keys, levels[0].keys);
+}
+
 struct Fault {
   const char* name;
   std::string record;
@@ -82,6 +97,11 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"DiacriticInKeys", R"({"answer": ["سیب"], "display": "سیب", "picture": "🍎", "gloss": "g", "keys": "سیبًابپتثجچحخد"})", "\"keys\" holds a character"},
         Fault{"DisplayTooLong", R"({"answer": ["سیب"], "display": ")" + Repeat("ا", 65) + R"(", "picture": "🍎", "gloss": "g", "keys": "سیبابپتثجچحخدذ"})", "\"display\" must be at most 64 characters"},
         Fault{"PictureTooLong", R"({"answer": ["سیب"], "display": "سیب", "picture": ")" + Repeat("🍎", 33) + R"(", "gloss": "g", "keys": "سیبابپتثجچحخدذ"})", "\"picture\" must be at most 32 characters"},
+        Fault{"GradeNotAnObject", R"({"answer": ["سیب"], "display": "سیب", "picture": "🍎", "gloss": "g", "keys": "سیبابپتثجچحخدذ", "grade": 2})", "\"grade\" must be"},
+        Fault{"GradeWithoutWhy", R"({"answer": ["سیب"], "display": "سیب", "picture": "🍎", "gloss": "g", "keys": "سیبابپتثجچحخدذ", "grade": {"score": 2}})", "\"grade\" must be"},
+        Fault{"GradeScoreNotANumber", R"({"answer": ["سیب"], "display": "سیب", "picture": "🍎", "gloss": "g", "keys": "سیبابپتثجچحخدذ", "grade": {"score": "2", "why": "w"}})", "\"grade\" must be"},
+        Fault{"GradeAboveThree", R"({"answer": ["سیب"], "display": "سیب", "picture": "🍎", "gloss": "g", "keys": "سیبابپتثجچحخدذ", "grade": {"score": 4, "why": "w"}})", "scores 1 to 3, not 4"},
+        Fault{"GradeZero", R"({"answer": ["سیب"], "display": "سیب", "picture": "🍎", "gloss": "g", "keys": "سیبابپتثجچحخدذ", "grade": {"score": 0, "why": "w"}})", "scores 1 to 3, not 0"},
         Fault{"PictureFileNameTooLong", R"({"answer": ["سیب"], "display": "سیب", "picture": {"file": ")" + std::string(29, 'a') + R"(.png"}, "gloss": "g", "keys": "سیبابپتثجچحخدذ"})", "\"picture\" must be at most 32 characters"}),
     [](const auto& info) { return std::string(info.param.name); });
 
