@@ -33,7 +33,7 @@ void PrintTo(const Table& table, std::ostream* out) { *out << table.file; }
 
 const std::vector<Table>& Tables() {
   static const std::vector<Table> tables{{LevelTables::kPictureFile, LevelTables::PictureRules(), 513, {1, 1}},
-                                         {LevelTables::kCombinedFile, LevelTables::PictureRules(), 174, {2, 4, 20}},
+                                         {LevelTables::kCombinedFile, LevelTables::CombinedRules(), 174, {2, 4, 20}},
                                          {LevelTables::kProverbFile, LevelTables::ProverbRules(), 65, {1, 1}}};
   return tables;
 }
@@ -114,7 +114,7 @@ TEST(AllTablesTest, ShareNoAnswerAndRepeatNoNearLevel) {
 // every record's parts reversed, each record whose answer spells two or more of its parts
 // is caught.
 TEST(CombinedTableTest, ReadsRightToLeftAndWouldBeCaughtReversed) {
-  auto levels = LevelContent::Load(Content(LevelTables::kCombinedFile), LevelTables::PictureRules());
+  auto levels = LevelContent::Load(Content(LevelTables::kCombinedFile), LevelTables::CombinedRules());
   std::size_t withParts = 0, ordered = 0;
   for (std::size_t i = 0; i < levels.size(); ++i) {
     const LevelContent::Level& level = levels[i];

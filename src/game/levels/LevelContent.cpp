@@ -34,24 +34,105 @@ std::size_t Characters(const std::string& utf8) {
       std::count_if(utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
-// The whole file, or the reason it cannot be read (a folder, a missing file, a read error).
-std::string ReadWhole(const std::filesystem::path& file) {
-  const std::string name = file.string();
+// The refusal of a file over its table's byte bound; `size` is its length when known (a
+// file cut off mid-read is only known to be longer than the bound).
+[[noreturn]] void RefuseBytes(const std::string& name, const LevelContent::Rules& rules, std::uintmax_t size) {
+  const std::uintmax_t most = LevelContent::MaxBytes(rules);
+  throw LevelContent::Error(name + ": " +
+                            (size > most ? "is " + std::to_string(size) : std::string("holds more than")) +
+                            " bytes, more than the " + std::to_string(most) + " a table of at most " +
+                            std::to_string(rules.maxRecords) + " levels may take");
+}
+
+// The whole file, or the reason it cannot be read (a folder, a device or a pipe, a missing
+// file, a read error, more bytes than its table may take). The size is looked at before
+// anything is read, and the reading stops one byte past the bound whatever the size said:
+// the file may grow while it is read.
+std::string ReadWhole(const std::filesystem::path& file, const std::string& name, const LevelContent::Rules& rules) {
   std::error_code ec;
-  if (std::filesystem::is_directory(file, ec)) throw LevelContent::Error(name + ": cannot be read: it is a folder");
+  const std::filesystem::file_status status = std::filesystem::status(file, ec);
+  if (std::filesystem::is_directory(status)) throw LevelContent::Error(name + ": cannot be read: it is a folder");
+  // A pipe would keep the game waiting before its first frame and a device may never end.
+  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+    throw LevelContent::Error(name + ": cannot be read: it is not a regular file");
+  const std::uintmax_t most = LevelContent::MaxBytes(rules);
+  const std::uintmax_t size = std::filesystem::file_size(file, ec);
+  if (!ec && size > most) RefuseBytes(name, rules, size);
   std::ifstream in(file, std::ios::binary);
   if (!in) throw LevelContent::Error(name + ": cannot be read");
   std::string text;
   std::array<char, 1 << 16> chunk;
   try {
-    while (in.read(chunk.data(), chunk.size()) || in.gcount() > 0)
+    while (in.read(chunk.data(), chunk.size()) || in.gcount() > 0) {
       text.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
+      if (text.size() > most) RefuseBytes(name, rules, 0);
+    }
   } catch (const std::ios_base::failure&) {
     throw LevelContent::Error(name + ": cannot be read to its end");
   }
   if (in.bad()) throw LevelContent::Error(name + ": cannot be read to its end");
   return text;
 }
+
+// Counts the records of a table's "levels", and the values of the whole file, without
+// building anything, and stops at the first past its bound: a file of a million small
+// records is refused in the time it takes to scan the table's bound of them, not after a
+// million are held in memory, and so is a file of few records holding millions of tiny
+// values (a parsed value takes some forty times the bytes of "0,"). Any other fault of
+// the text stops the count too and is left for the full parse to name.
+class RecordCounter : public json::json_sax_t {
+ public:
+  enum class Over { Nothing, Records, Values };
+
+  RecordCounter(std::size_t mostRecords, std::size_t mostValues) : mostRecords_(mostRecords), mostValues_(mostValues) {}
+
+  Over over() const { return over_; }
+
+  bool null() override { return element(); }
+  bool boolean(bool) override { return element(); }
+  bool number_integer(number_integer_t) override { return element(); }
+  bool number_unsigned(number_unsigned_t) override { return element(); }
+  bool number_float(number_float_t, const string_t&) override { return element(); }
+  bool string(string_t&) override { return element(); }
+  bool binary(binary_t&) override { return element(); }
+  bool start_object(std::size_t) override { return open(false); }
+  bool start_array(std::size_t) override { return open(true); }
+  bool end_object() override { return close(); }
+  bool end_array() override { return close(); }
+  bool key(string_t& name) override {
+    if (depth_ == 1) levelsKey_ = name == "levels";
+    return true;
+  }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+ private:
+  // Every value starts here, with depth_ the depth of the container it is in: a value
+  // directly inside the top object's "levels" array is a record.
+  bool element() {
+    if (levelsOpen_ && depth_ == 2 && ++records_ > mostRecords_) over_ = Over::Records;
+    if (++values_ > mostValues_) over_ = Over::Values;
+    return over_ == Over::Nothing;
+  }
+  bool open(bool array) {
+    if (!element()) return false;
+    if (array && depth_ == 1 && levelsKey_) levelsOpen_ = true;
+    ++depth_;
+    return true;
+  }
+  bool close() {
+    if (--depth_ == 1) levelsOpen_ = false;
+    return true;
+  }
+
+  std::size_t mostRecords_;
+  std::size_t mostValues_;
+  std::size_t records_ = 0;
+  std::size_t values_ = 0;
+  std::size_t depth_ = 0;
+  bool levelsKey_ = false;
+  bool levelsOpen_ = false;
+  Over over_ = Over::Nothing;
+};
 
 class RecordReader {
  public:
@@ -103,7 +184,9 @@ class RecordReader {
       if (!word.is_string() || word.get<std::string>().empty()) fail("every word of \"answer\" must be a non-empty string");
       std::u16string letters = platform::ToUtf16(word.get<std::string>());
       for (char16_t c : letters)
-        if (!IsAnswerLetter(c)) fail("the answer word \"" + word.get<std::string>() + "\" holds a character that is no Persian letter");
+        if (!IsAnswerLetter(c))
+          fail("the answer word " + platform::Quoted(word.get<std::string>()) +
+               " holds a character that is no Persian letter");
       words.push_back(std::move(letters));
     }
     return words;
@@ -144,9 +227,12 @@ class RecordReader {
     if (value.is_object() && value.contains("file") && value["file"].is_string() && !value["file"].get<std::string>().empty()) {
       std::string file = value["file"].get<std::string>();
       checkPictureLength(file);
-      // A picture names a file among the game's pictures, never a path out of them.
-      if (file.find('/') != std::string::npos || file.find('\\') != std::string::npos || file.front() == '.')
-        fail("\"picture\" file \"" + file + "\" must be a plain file name");
+      // A picture names a file among the game's pictures, never a path out of them, and
+      // never one a NUL would cut short when the file is opened.
+      const bool control = std::any_of(file.begin(), file.end(),
+                                       [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == '\x7F'; });
+      if (control || file.find('/') != std::string::npos || file.find('\\') != std::string::npos || file.front() == '.')
+        fail("\"picture\" file " + platform::Quoted(file) + " must be a plain file name");
       return platform::Picture::File(file);
     }
     fail("\"picture\" must be an emoji string or {\"file\": name}");
@@ -163,7 +249,8 @@ class RecordReader {
     }
     for (const std::u16string& word : answer)
       for (char16_t c : word)
-        if (--spare[c] < 0) fail("\"keys\" cannot type the answer: too few \"" + platform::ToUtf8(std::u16string(1, c)) + "\"");
+        if (--spare[c] < 0)
+          fail("\"keys\" cannot type the answer: too few " + platform::Quoted(platform::ToUtf8(std::u16string(1, c))));
     return letters;
   }
 
@@ -188,12 +275,26 @@ class RecordReader {
 
 }  // namespace
 
-std::vector<LevelContent::Level> LevelContent::Parse(const std::string& text, const std::string& name, const Rules& rules) {
+std::vector<LevelContent::Level> LevelContent::Parse(const std::string& text, const std::string& fileName,
+                                                     const Rules& rules) {
+  // A file's name comes from outside too (the assets folder may be set from the
+  // environment), and every message starts with it.
+  const std::string name = platform::EscapeControls(fileName);
+  if (text.size() > MaxBytes(rules)) RefuseBytes(name, rules, text.size());
+  RecordCounter counter(rules.maxRecords, rules.maxRecords * kValuesPerRecord);
+  const bool wellFormed = json::sax_parse(text, &counter);
+  if (!wellFormed && counter.over() == RecordCounter::Over::Records)
+    throw Error(name + ": holds more than " + std::to_string(rules.maxRecords) +
+                " levels, the most this table may hold");
+  if (!wellFormed && counter.over() == RecordCounter::Over::Values)
+    throw Error(name + ": holds more than " + std::to_string(rules.maxRecords * kValuesPerRecord) +
+                " values, more than a table of at most " + std::to_string(rules.maxRecords) + " levels may hold");
   json document;
   try {
     document = json::parse(text);
   } catch (const json::exception& e) {
-    throw Error(name + ": not valid JSON: " + e.what());
+    // The parser's message quotes the text where it stopped.
+    throw Error(name + ": not valid JSON: " + platform::EscapeControls(e.what()));
   }
   if (!document.is_object() || !document.contains("levels") || !document["levels"].is_array() || document["levels"].empty())
     throw Error(name + ": must be an object whose \"levels\" is a non-empty array");
@@ -206,7 +307,7 @@ std::vector<LevelContent::Level> LevelContent::Parse(const std::string& text, co
 }
 
 std::vector<LevelContent::Level> LevelContent::Load(const std::filesystem::path& file, const Rules& rules) {
-  return Parse(ReadWhole(file), file.string(), rules);
+  return Parse(ReadWhole(file, platform::EscapeControls(file.string()), rules), file.string(), rules);
 }
 
 }  // namespace kalameh

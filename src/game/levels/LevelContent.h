@@ -14,7 +14,15 @@
 // to 3 hard, whatever the answer's length, which the audit holds against the table's order
 // and which play never reads). A file that breaks any rule is refused whole with a
 // LevelContent::Error naming the file, the record and the fault: the game never plays a
-// half-loaded table.
+// half-loaded table. A message that quotes the file's text quotes it escaped
+// (platform::Quoted), so a NUL or a newline in an answer neither cuts the message short nor
+// splits it.
+//
+// A table is bounded: its rules name the most records it may hold, and from that the most
+// bytes its file may take and the most JSON values it may hold. A file over the byte bound
+// is refused from its size alone, before a byte is read, and one over the record or value
+// bound as they are counted, before anything is read into memory: a runaway or hostile
+// file costs neither seconds nor memory.
 //
 // How a display spells compounds (the Academy of Persian Language's half-space form):
 //  - the words of a phrase stand apart with a space: «آب پرتقال», «کیک تولد», «خرس قطبی»,
@@ -38,6 +46,7 @@
 // same rule: the display split at its spaces, a half-spaced compound one word.
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -61,6 +70,17 @@ class LevelContent {
     std::string gradeWhy;                // the editor's few words for the grade
   };
 
+  // The bound of a table whose rules name none: ten times the largest table a scene plays.
+  static constexpr std::size_t kMostRecords = 5130;
+  // The bytes a record may take on average: a record of the shipped tables written out at
+  // its longest (four-space indents, every letter as a \u escape) takes about 630, so this
+  // leaves room for any way of writing one and still keeps a table's file to a few MB.
+  static constexpr std::uintmax_t kBytesPerRecord = 2048;
+  // The JSON values (objects, arrays, strings, numbers...) a record may hold on average: a
+  // record is an object of six fields whose arrays hold a word a value, so even a proverb of
+  // 28 one-letter words with as many parts stays under it; a shipped record holds about 10.
+  static constexpr std::size_t kValuesPerRecord = 64;
+
   // What a table must satisfy to be played by its scene.
   struct Rules {
     std::size_t keyCount = 14;  // keys in the scene; with keysGiven, exactly this many letters
@@ -68,14 +88,19 @@ class LevelContent {
     int rowCount = 3;           // the scene's row anchors
     AnswerGridMetrics metrics;  // the grid's row rule
     std::size_t maxLetters = 0; // the most answer letters a level may have (0: no limit)
+    std::size_t maxRecords = kMostRecords;  // the most levels the table may hold
   };
+
+  // The most bytes a table's file may take.
+  static constexpr std::uintmax_t MaxBytes(const Rules& rules) { return rules.maxRecords * kBytesPerRecord; }
 
   class Error : public std::runtime_error {
    public:
     using std::runtime_error::runtime_error;
   };
 
-  // Reads and checks one file. Throws Error on any fault, unreadable file included.
+  // Reads and checks one file. Throws Error on any fault: unreadable, not a regular file,
+  // or over the table's bounds included.
   static std::vector<Level> Load(const std::filesystem::path& file, const Rules& rules);
   // Checks text already read (name: the file's name for the message).
   static std::vector<Level> Parse(const std::string& text, const std::string& name, const Rules& rules);

@@ -23,7 +23,17 @@ std::vector<char16_t> Letters(const std::u16string& keys) { return {keys.begin()
 
 }  // namespace
 
-LevelContent::Rules LevelTables::PictureRules() { return {}; }
+LevelContent::Rules LevelTables::PictureRules() {
+  LevelContent::Rules rules;
+  rules.maxRecords = 5130;
+  return rules;
+}
+
+LevelContent::Rules LevelTables::CombinedRules() {
+  LevelContent::Rules rules = PictureRules();
+  rules.maxRecords = 1740;
+  return rules;
+}
 
 LevelContent::Rules LevelTables::ProverbRules() {
   LevelContent::Rules rules;
@@ -32,13 +42,14 @@ LevelContent::Rules LevelTables::ProverbRules() {
   rules.rowCount = 4;
   rules.metrics.raiseByLastRow = {0, 40, 80, 110};
   rules.maxLetters = 28;
+  rules.maxRecords = 650;
   return rules;
 }
 
 void LevelTables::LoadAll(const std::filesystem::path& contentFolder) {
   Tables fresh;
   fresh.pictures = ToPictureTable(LevelContent::Load(contentFolder / kPictureFile, PictureRules()), 1);
-  fresh.combined = ToPictureTable(LevelContent::Load(contentFolder / kCombinedFile, PictureRules()), 2);
+  fresh.combined = ToPictureTable(LevelContent::Load(contentFolder / kCombinedFile, CombinedRules()), 2);
   fresh.proverbs = ToProverbTable(LevelContent::Load(contentFolder / kProverbFile, ProverbRules()));
   Loaded() = std::move(fresh);
 }

@@ -20,8 +20,12 @@ class LevelTables {
   static constexpr const char* kCombinedFile = "combined.json";  // category 2
   static constexpr const char* kProverbFile = "proverbs.json";   // category 3
 
-  // The scenes' keys and row anchors, which every table must fit.
+  // The scenes' keys and row anchors, which every table must fit, and each table's bound:
+  // ten times the levels its scene can reach (513, 174, 65). A table that long is no
+  // content anyone wrote for these scenes; the bound leaves room to grow and keeps a
+  // broken or hostile file from costing the start-up seconds and gigabytes.
   static LevelContent::Rules PictureRules();
+  static LevelContent::Rules CombinedRules();
   static LevelContent::Rules ProverbRules();
 
   static void LoadAll(const std::filesystem::path& contentFolder);

@@ -79,4 +79,58 @@ std::u16string ToUtf16(const std::string& text) {
   return out;
 }
 
+namespace {
+
+void AppendEscape(std::string& out, const char* prefix, unsigned value, int digits) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  out += prefix;
+  for (int shift = (digits - 1) * 4; shift >= 0; shift -= 4)
+    out += kHex[(value >> static_cast<unsigned>(shift)) & 0xFu];
+}
+
+bool IsControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029; }
+
+// The shortest code point each length of sequence may encode; a longer form (such as
+// C0 80 for NUL) is no UTF-8 and must not slip a control character past the check.
+bool WellFormed(char32_t c, std::size_t length) {
+  const char32_t least = length == 1 ? 0 : length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
+  return c >= least && c <= 0x10FFFF && !(c >= 0xD800 && c < 0xE000);
+}
+
+std::string Escape(const std::string& text, bool quotes) {
+  std::string out;
+  out.reserve(text.size() + (quotes ? 2 : 0));
+  if (quotes) out += '"';
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t start = i;
+    const char32_t c = DecodeOne(text, i);
+    const std::size_t length = i - start;
+    const bool replaced = c == 0xFFFD && length == 1;  // DecodeOne's mark of a bad byte
+    if (replaced || !WellFormed(c, length)) {
+      for (std::size_t k = start; k < i; ++k) AppendEscape(out, "\\x", static_cast<unsigned char>(text[k]), 2);
+    } else if (c == '\n') {
+      out += "\\n";
+    } else if (c == '\r') {
+      out += "\\r";
+    } else if (c == '\t') {
+      out += "\\t";
+    } else if (IsControl(c)) {
+      AppendEscape(out, "\\u", static_cast<unsigned>(c), 4);
+    } else if (quotes && (c == '"' || c == '\\')) {
+      out += '\\';
+      out += static_cast<char>(c);
+    } else {
+      out.append(text, start, length);
+    }
+  }
+  if (quotes) out += '"';
+  return out;
+}
+
+}  // namespace
+
+std::string EscapeControls(const std::string& text) { return Escape(text, false); }
+
+std::string Quoted(const std::string& text) { return Escape(text, true); }
+
 }  // namespace platform

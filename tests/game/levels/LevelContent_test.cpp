@@ -1,9 +1,18 @@
 // Reading a level table: a good file gives its records, and every kind of fault refuses
 // the whole file with a message naming the file, the record and the fault.
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <future>
 #include <string>
 
 #include "platform/object/FieldJson.h"
@@ -25,6 +34,37 @@ std::string Repeat(const std::string& text, int times) {
 const char* kGood = R"({"answer": ["کیک", "تولد"], "display": "کیک تولد", "picture": "🎂", "gloss": "a cake",
                         "keys": "کیکتولدابپتثجچ"})";
 
+// `count` records, each `record`, as one table.
+std::string Records(const std::string& record, std::size_t count) {
+  std::string records;
+  records.reserve((record.size() + 1) * count);
+  for (std::size_t i = 0; i < count; ++i) records += (i ? "," : "") + record;
+  return File(records);
+}
+
+void Write(const std::filesystem::path& file, const std::string& text) {
+  std::ofstream out(file, std::ios::binary);
+  out << text;
+  ASSERT_TRUE(out.good()) << file;
+}
+
+// What a message may not hold: a byte that would end it (NUL), break it across lines or
+// drive a terminal (any other control).
+bool HoldsControl(const std::string& text) {
+  return std::any_of(text.begin(), text.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == '\x7F'; });
+}
+
+std::string RefusalOf(const std::function<void()>& load) {
+  try {
+    load();
+  } catch (const LevelContent::Error& e) {
+    return e.what();
+  }
+  ADD_FAILURE() << "accepted";
+  return {};
+}
+
 TEST(LevelContentTest, AGoodRecordKeepsItsWordsLettersPictureAndDisplay) {
   auto levels = LevelContent::Parse(File(kGood), "picture.json", LevelTables::PictureRules());
   ASSERT_EQ(levels.size(), 1u);
@@ -38,7 +78,7 @@ TEST(LevelContentTest, AGoodRecordKeepsItsWordsLettersPictureAndDisplay) {
 TEST(LevelContentTest, ACombinedRecordKeepsItsPartsInReadingOrder) {
   auto levels = LevelContent::Parse(File(R"({"answer": ["آب", "پرتقال"], "display": "آب پرتقال", "picture": "💧🍊",
                                             "gloss": "g", "keys": "آبپرتقالابپتثج", "parts": ["آب", "پرتقال"]})"),
-                                    "combined.json", LevelTables::PictureRules());
+                                    "combined.json", LevelTables::CombinedRules());
   ASSERT_EQ(levels.size(), 1u);
   EXPECT_EQ(levels[0].parts, (std::vector<std::string>{"آب", "پرتقال"}));
 }
@@ -161,6 +201,170 @@ TEST(LevelContentTest, AProverbLongerThanTheSceneKeysIsRefusedAndOneOfTwentyEigh
   } catch (const LevelContent::Error& e) {
     EXPECT_NE(std::string(e.what()).find("29 letters"), std::string::npos) << e.what();
   }
+}
+
+// Each table's bound, ten times the levels its scene can reach.
+struct Bound {
+  const char* name;
+  const char* file;
+  LevelContent::Rules rules;
+  std::size_t records;
+};
+
+void PrintTo(const Bound& bound, std::ostream* out) { *out << bound.file; }
+
+class LevelContentBoundTest : public ::testing::TestWithParam<Bound> {};
+
+TEST_P(LevelContentBoundTest, ATableOfItsBoundLoadsAndOneRecordMoreIsRefusedNamingTheFile) {
+  const Bound& b = GetParam();
+  ASSERT_EQ(b.rules.maxRecords, b.records);
+  const TempFolder content("bounds");
+  const std::filesystem::path file = content / b.file;
+  Write(file, Records(kGood, b.records));
+  EXPECT_EQ(LevelContent::Load(file, b.rules).size(), b.records);
+
+  Write(file, Records(kGood, b.records + 1));
+  const std::string what = RefusalOf([&] { LevelContent::Load(file, b.rules); });
+  EXPECT_EQ(what,
+            file.string() + ": holds more than " + std::to_string(b.records) + " levels, the most this table may hold");
+}
+
+TEST_P(LevelContentBoundTest, RecordsAreCountedBeforeAnyIsReadSoTheCountIsTheFault) {
+  // Records that are no records at all: a loader that read them before it counted them
+  // would name record 0's fault, and would first have held every one in memory.
+  const Bound& b = GetParam();
+  const std::string what = RefusalOf([&] { LevelContent::Parse(Records("0", b.records + 1), b.file, b.rules); });
+  EXPECT_EQ(what, std::string(b.file) + ": holds more than " + std::to_string(b.records) +
+                      " levels, the most this table may hold");
+  // Under the bound the same records are read, and the first one's fault is named.
+  const std::string under = RefusalOf([&] { LevelContent::Parse(Records("0", b.records), b.file, b.rules); });
+  EXPECT_NE(under.find("record 0 (level 1): is not an object"), std::string::npos) << under;
+}
+
+TEST_P(LevelContentBoundTest, AFileOverTheByteBoundIsRefusedAndOneOfExactlyTheBoundIsNot) {
+  const Bound& b = GetParam();
+  const std::uintmax_t most = LevelContent::MaxBytes(b.rules);
+  ASSERT_EQ(most, b.records * LevelContent::kBytesPerRecord);
+  const TempFolder content("byte-bound");
+  const std::filesystem::path file = content / b.file;
+  // A good table padded with spaces: nothing but its length is at fault.
+  const std::string table = File(kGood);
+  Write(file, table + std::string(static_cast<std::size_t>(most) - table.size(), ' '));
+  EXPECT_EQ(LevelContent::Load(file, b.rules).size(), 1u);
+
+  Write(file, table + std::string(static_cast<std::size_t>(most) - table.size() + 1, ' '));
+  const std::string what = RefusalOf([&] { LevelContent::Load(file, b.rules); });
+  EXPECT_EQ(what, file.string() + ": is " + std::to_string(most + 1) + " bytes, more than the " + std::to_string(most) +
+                      " a table of at most " + std::to_string(b.records) + " levels may take");
+}
+
+TEST_P(LevelContentBoundTest, AFewRecordsOfMillionsOfTinyValuesAreRefusedAsTheyAreCounted) {
+  // Few bytes a value but dozens of bytes each once parsed: the byte bound alone would let
+  // a file of one record hold hundreds of megabytes' worth of them.
+  const Bound& b = GetParam();
+  const std::size_t most = b.records * LevelContent::kValuesPerRecord;
+  // The top object, "levels", the record and its array are four values; the zeros the rest.
+  auto oneRecordOf = [](std::size_t zeros) {
+    std::string values;
+    values.reserve(zeros * 2);
+    for (std::size_t i = 0; i < zeros; ++i) values += i ? ",0" : "0";
+    return File(R"({"x": [)" + values + "]}");
+  };
+  const std::string what = RefusalOf([&] { LevelContent::Parse(oneRecordOf(most - 3), b.file, b.rules); });
+  EXPECT_EQ(what, std::string(b.file) + ": holds more than " + std::to_string(most) +
+                      " values, more than a table of at most " + std::to_string(b.records) + " levels may hold");
+  const std::string under = RefusalOf([&] { LevelContent::Parse(oneRecordOf(most - 4), b.file, b.rules); });
+  EXPECT_NE(under.find("record 0 (level 1): has no \"answer\""), std::string::npos) << under;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, LevelContentBoundTest,
+    ::testing::Values(Bound{"Picture", LevelTables::kPictureFile, LevelTables::PictureRules(), 5130},
+                      Bound{"Combined", LevelTables::kCombinedFile, LevelTables::CombinedRules(), 1740},
+                      Bound{"Proverb", LevelTables::kProverbFile, LevelTables::ProverbRules(), 650}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LevelContentTest, AHugeFileIsRefusedFromItsSizeWithoutBeingRead) {
+  // Sparse: eight gigabytes on paper and none on disk. Only a loader that looked at the
+  // size before reading knows the whole length to name; one that read it all would need
+  // the eight gigabytes first.
+  const TempFolder content("huge-table");
+  const std::filesystem::path file = content / LevelTables::kPictureFile;
+  Write(file, File(kGood));
+  const std::uintmax_t huge = std::uintmax_t{8} << 30;
+  std::filesystem::resize_file(file, huge);
+  const std::string what = RefusalOf([&] { LevelContent::Load(file, LevelTables::PictureRules()); });
+  EXPECT_EQ(what.rfind(file.string() + ": is " + std::to_string(huge) + " bytes, more than the", 0), 0u) << what;
+}
+
+TEST(LevelContentTest, APipeInPlaceOfATableIsRefusedWithoutWaitingForAWriter) {
+  // Opening a pipe for reading blocks until something opens it to write: a loader that
+  // tried would keep the game from its first frame for as long as nothing does.
+  const TempFolder content("pipe-table");
+  const std::filesystem::path file = content / LevelTables::kPictureFile;
+  ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+  auto refusal = std::async(std::launch::async,
+                            [&] { return RefusalOf([&] { LevelContent::Load(file, LevelTables::PictureRules()); }); });
+  if (refusal.wait_for(std::chrono::seconds(10)) == std::future_status::timeout) {
+    ADD_FAILURE() << "the loader waits on the pipe";
+    // A writer that comes and goes at once gives the waiting loader the pipe's end, so the
+    // test ends with its failure instead of hanging.
+    const int writer = open(file.c_str(), O_WRONLY | O_NONBLOCK);
+    if (writer >= 0) close(writer);
+  }
+  EXPECT_EQ(refusal.get(), file.string() + ": cannot be read: it is not a regular file");
+}
+
+struct Quote {
+  const char* name;
+  std::string json;    // the answer word as the file writes it
+  std::string quoted;  // as the message must quote it
+};
+
+void PrintTo(const Quote& quote, std::ostream* out) { *out << quote.name; }
+
+class LevelContentQuoteTest : public ::testing::TestWithParam<Quote> {};
+
+TEST_P(LevelContentQuoteTest, AnAnswerWordIsQuotedWholeWithItsControlsEscaped) {
+  const Quote& q = GetParam();
+  const std::string record = R"({"answer": [")" + q.json + R"("], "display": "x", "picture": "🍎", "gloss": "g",
+                                 "keys": "سیبابپتثجچحخدذ"})";
+  const std::string what =
+      RefusalOf([&] { LevelContent::Parse(File(record), "picture.json", LevelTables::PictureRules()); });
+  EXPECT_NE(what.find("picture.json: record 0 (level 1): the answer word " + q.quoted +
+                      " holds a character that is no Persian letter"),
+            std::string::npos)
+      << what;
+  EXPECT_FALSE(HoldsControl(what)) << what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, LevelContentQuoteTest,
+                         ::testing::Values(Quote{"Nul", R"(سیب\u0000پنهان)", R"("سیب\u0000پنهان")"},
+                                           Quote{"Newline", R"(سیب\nrecord 1: fine)", R"("سیب\nrecord 1: fine")"},
+                                           Quote{"CarriageReturnAndTab", R"(سی\rب\t)", R"("سی\rب\t")"},
+                                           Quote{"TerminalEscape", R"(\u001b[2Jسیب)", R"("\u001B[2Jسیب")"},
+                                           Quote{"Delete", R"(سیب\u007f)", R"("سیب\u007F")"},
+                                           Quote{"NextLine", R"(سیب\u0085)", R"("سیب\u0085")"},
+                                           Quote{"LineSeparator", R"(سیب\u2028)", R"("سیب\u2028")"},
+                                           Quote{"QuoteAndBackslash", R"(س\"ی\\ب)", R"("س\"ی\\ب")"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LevelContentTest, APictureFileNameWithAControlIsNoPlainNameAndIsQuotedEscaped) {
+  // A NUL would cut the name short when the picture is opened: "a\0.png" would open "a".
+  const std::string record = R"({"answer": ["سیب"], "display": "سیب", "picture": {"file": "a\u0000.png"}, "gloss": "g",
+                                 "keys": "سیبابپتثجچحخدذ"})";
+  const std::string what =
+      RefusalOf([&] { LevelContent::Parse(File(record), "picture.json", LevelTables::PictureRules()); });
+  EXPECT_NE(what.find(R"("picture" file "a\u0000.png" must be a plain file name)"), std::string::npos) << what;
+}
+
+TEST(LevelContentTest, MessagesNamingAFileOrQuotingBrokenJsonHoldNoControl) {
+  const TempFolder content("odd-name");
+  const std::filesystem::path file = content / "picture\nrecord 0: fine.json";
+  Write(file, "{\"levels\": [\"a\x01\nb");
+  const std::string what = RefusalOf([&] { LevelContent::Load(file, LevelTables::PictureRules()); });
+  EXPECT_EQ(what.rfind((content / R"(picture\nrecord 0: fine.json: not valid JSON: )").string(), 0), 0u) << what;
+  EXPECT_FALSE(HoldsControl(what)) << what;
 }
 
 }  // namespace

@@ -52,5 +52,57 @@ TEST(UtfTest, ALoneSurrogateBecomesAReplacementCharacter) {
   EXPECT_EQ(ToUtf8(std::u16string{char16_t(0xDF89)}), "\xEF\xBF\xBD");
 }
 
+TEST(UtfTest, EscapingKeepsTextAndEscapesEveryControlAndEveryBadByte) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::string escaped;
+  };
+  const Case cases[] = {
+      {"empty", "", ""},
+      {"persian with a half-space and an emoji", "\xD9\x85\xDB\x8C\xE2\x80\x8C\xF0\x9F\x8E\x89",
+       "\xD9\x85\xDB\x8C\xE2\x80\x8C\xF0\x9F\x8E\x89"},
+      {"a NUL and what follows it", std::string("a\0b", 3), R"(a\u0000b)"},
+      {"newline, return and tab by their short names", "a\nb\rc\td", R"(a\nb\rc\td)"},
+      {"the other C0 controls", "\x01\x1B[2J\x1F", R"(\u0001\u001B[2J\u001F)"},
+      {"DEL", "a\x7F", R"(a\u007F)"},
+      {"C1 controls", "\xC2\x80\xC2\x85\xC2\x9F", R"(\u0080\u0085\u009F)"},
+      {"the first code point after C1 is kept", "\xC2\xA0", "\xC2\xA0"},
+      {"line and paragraph separators", "\xE2\x80\xA8\xE2\x80\xA9", R"(\u2028\u2029)"},
+      {"a NUL in an overlong form",
+       "a\xC0\x80"
+       "b",
+       R"(a\xC0\x80b)"},
+      {"a stray continuation byte", "a\x80", R"(a\x80)"},
+      {"a byte that leads nothing", "\xFF", R"(\xFF)"},
+      {"a sequence cut short", "a\xD9", R"(a\xD9)"},
+      {"a surrogate written as UTF-8", "\xED\xA0\x80", R"(\xED\xA0\x80)"},
+      {"quotes and backslashes are left as they are", R"(a"b\c)", R"(a"b\c)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(EscapeControls(c.text), c.escaped);
+  }
+}
+
+TEST(UtfTest, QuotingEscapesQuotesAndBackslashesTooSoTheQuoteEndsWhereTheTextDoes) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::string quoted;
+  };
+  const Case cases[] = {
+      {"empty", "", R"("")"},
+      {"persian", "\xD8\xB3\xDB\x8C\xD8\xA8", "\"\xD8\xB3\xDB\x8C\xD8\xA8\""},
+      {"a quote and a backslash", R"(a"b\c)", R"("a\"b\\c")"},
+      {"a backslash before an n is no newline", "a\\n", R"("a\\n")"},
+      {"controls as in a message", std::string("a\0\n", 3), R"("a\u0000\n")"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Quoted(c.text), c.quoted);
+  }
+}
+
 }  // namespace
 }  // namespace platform
