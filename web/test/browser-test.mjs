@@ -3,10 +3,13 @@
 // page, a click opens level 1, its answer typed on the keyboard wins, and the win panel
 // shows; a reload right after keeps the coins and opens level 2; the back gesture goes
 // back, but not from the menu; sound starts with the first tap; the daily reward is
-// paid by the page's server's Date header and refused without one; a damaged save is set
+// paid by the page's server's Date header and refused without one, and a link's ?time=
+// naming another server is ignored (nothing is sent there); a damaged save is set
 // aside; a browser that refuses IndexedDB gets the unwritable-store notice; once the
 // service worker has kept the build, the game starts with the server gone; a store link
-// goes to the browser. Also checks
+// goes to the browser; two tabs on one store: the second says the game is open elsewhere
+// and writes nothing, and when the first closes it plays on from the first one's saves.
+// Also checks
 // the page's budgets: the files loaded before the menu's first frame (gzip), the time to
 // that frame, and no console error. Every wait is on the game's own console lines or its
 // state, never on the clock alone.
@@ -27,6 +30,7 @@ const CALENDAR = 'Canvas/Calendar/Panel/Card';  // the daily reward's panel
 const STORE_NOTE = 'StoreNotice/Note';  // the note that tells of saves not kept
 const READ_ONLY_TEXT = 'پیشرفت این بار بازی ذخیره نمی‌شود.';
 const SAVE_FAILING_TEXT = 'ذخیرهٔ بازی فعلاً ممکن نیست؛ دوباره امتحان می‌کنیم.';
+const OPEN_ELSEWHERE_TEXT = 'بازی در زبانهٔ دیگری هم باز است؛ تا آن را نبندید، پیشرفت این‌جا ذخیره نمی‌شود.';
 const FIRST_REWARD = 10;  // the calendar's day 1
 
 const args = process.argv.slice(2);
@@ -47,6 +51,7 @@ function findChromium() {
 
 // Level 1's answer and picture, as the level table has them.
 const firstLevel = () => JSON.parse(readFileSync(join(root, 'content/picture.json'), 'utf8')).levels[0];
+const firstCombinedAnswer = () => JSON.parse(readFileSync(join(root, 'content/combined.json'), 'utf8')).levels[0].answer.join('');
 const firstAnswer = () => firstLevel().answer.join('');
 const firstPicture = () => firstLevel().picture;
 
@@ -123,7 +128,7 @@ async function settled(page, path, read = () => probe(page, path)) {
     lastAt = at;
     await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => r())));
   }
-  throw new Error(`${path} never came to rest`);
+  throw new Error(`${path} never came to rest (it last read ${JSON.stringify(last)})`);
 }
 
 // Waits, frame by frame, until read() gives what ok() takes.
@@ -217,6 +222,43 @@ const savesKeptAsTheyAre = (page) => page.evaluate(() => new Promise((done) => {
 // The saves folder's files as they are in the page now, as one text.
 const savesNow = (page) => page.evaluate(() => FS.readdir('/data').filter((n) => n !== '.' && n !== '..').sort()
   .map((n) => `${n}:${Array.from(FS.readFile(`/data/${n}`)).join(',')}`).join(';'));
+
+// The files IndexedDB holds for the saves folder, as one text (path and bytes).
+const savesInBrowser = (page) => page.evaluate(() => new Promise((done, fail) => {
+  const open = indexedDB.open('/data');
+  open.onerror = () => fail(new Error('IndexedDB did not open'));
+  open.onsuccess = () => {
+    const db = open.result, files = [];
+    const cursor = db.transaction('FILE_DATA', 'readonly').objectStore('FILE_DATA').openCursor();
+    cursor.onerror = () => { db.close(); fail(new Error('IndexedDB could not be read')); };
+    cursor.onsuccess = () => {
+      const at = cursor.result;
+      if (!at) { db.close(); done(files.sort().join(';')); return; }
+      if (at.value?.contents) files.push(`${at.key}:${Array.from(at.value.contents).join(',')}`);
+      at.continue();
+    };
+  };
+}));
+
+// Every key of the store as the running game reads it.
+const saved = (page) => page.evaluate(() => JSON.parse(Module.ccall('kalameh_saved', 'string', [], [])));
+
+// Hides the page as a phone switching apps would: the game saves what it has not saved.
+const hidePage = (page) => page.evaluate(() => {
+  Object.defineProperty(document, 'hidden', { configurable: true, get: () => true });
+  document.dispatchEvent(new Event('visibilitychange'));
+  delete document.hidden;
+});
+
+// Types answer on the keyboard in the level that shows and waits for the win panel.
+async function typeAndWin(page, answer) {
+  const cdp = await page.context().newCDPSession(page);
+  for (const letter of new Set(answer)) await settled(page, `the key of ${letter}`, () => keyFor(page, letter));
+  for (const letter of answer) await cdp.send('Input.dispatchKeyEvent', { type: 'char', text: letter });
+  await cdp.detach();
+  return until(page, () => probe(page, 'Canvas/WinLayer/WinPanel/Card/Next'), (v) => v?.shown && v.scale >= 0.9,
+               `the win panel after typing ${answer}`);
+}
 
 // SDL's audio context's state ('suspended', 'running'), or null when it has none yet.
 const audioState = (page) => page.evaluate(() => Module.SDL2?.audioContext?.state ?? null);
@@ -389,6 +431,7 @@ try {
                            'the daily reward to be paid');
   check(timeRequests > asked, `the page's server's Date header pays the calendar's first reward (${paid.text} coins), asked of the server itself`);
 
+
   // A switch turned in the settings is written but not saved; when the page is hidden
   // (a phone switching apps), the game saves it and the copy reaches IndexedDB.
   await until(page, () => probe(page, 'Canvas/Calendar/Panel'), (v) => v && !v.shown, 'the calendar to close');
@@ -421,6 +464,32 @@ try {
   lines.errors.splice(errorsBefore).filter((e) => !/^\[error\] prefs: .* could not be used/.test(e))
     .forEach((e) => lines.errors.push(e));
 
+  // A link whose ?time= names another server (another origin, a scheme-relative address,
+  // another scheme) cannot choose where the reward's time comes from: nothing is sent
+  // there, the console says why, and the page's own server still dates the claim. The
+  // fresh store has today's reward to claim; each link claims it in a second tab, whose
+  // claims stay in its memory (the first tab holds the saves), so each claims afresh.
+  const elsewhere = [];
+  const watchOthers = (r) => { if (!r.url().startsWith(url) && /^https?:/.test(r.url())) elsewhere.push(`${r.method()} ${r.url()}`); };
+  context.on('request', watchOthers);
+  const linked = await context.newPage();
+  const linkedLines = new ConsoleLines(linked);
+  for (const other of [`//127.0.0.2:${port}/`, `http://localhost:${port}/no-date`, 'data:text/plain,1']) {
+    from = linkedLines.lines.length;
+    asked = timeRequests;
+    await linked.goto(`${url}?time=${other}`);
+    const told = await linkedLines.wait(/^\[warning\] time: \?time= names no address on this page/, `the console line for ?time=${other}`, from);
+    const coinsLinked = await menuCoins(linked, linkedLines, from, `the menu with ?time=${other}`);
+    await claimDailyReward(linked);
+    const paidLinked = await until(linked, () => probe(linked, COINS), (v) => Number(v?.text) === coinsLinked + FIRST_REWARD,
+                                   `the daily reward with ?time=${other}`);
+    const headLine = linkedLines.lines.slice(from).find((l) => /^\[info\] http: HEAD /.test(l.text))?.text;
+    check(timeRequests > asked && headLine === `[info] http: HEAD ${url}` && elsewhere.length === 0 && told.text.includes(`asking ${url} instead`),
+          `a link with ?time=${other} sends nothing elsewhere${elsewhere.length ? ' (but: ' + elsewhere.join(', ') + ')' : ''}; the reward asks the page's own server (${paidLinked.text} coins, "${headLine}")`);
+  }
+  await linked.close();
+  context.off('request', watchOthers);
+
   // A browser that refuses IndexedDB (private browsing, say): the game plays from memory
   // and tells the player their progress is not kept; it is no damaged save.
   const refused = await context.newPage();
@@ -436,7 +505,9 @@ try {
   await refused.close();
 
   // A copy that fails later (the browser's storage full): the player hears that saving
-  // fails for now, and the next copy that works ends it.
+  // fails for now, and the next copy that works ends it. Only the tab that holds the
+  // saves copies them, so the first page steps away while this one plays.
+  await page.goto('about:blank');
   const full = await context.newPage();
   const fullLines = new ConsoleLines(full);
   await full.goto(url);
@@ -461,6 +532,9 @@ try {
   await fullLines.wait(/saves: kept in this browser again/, 'the copies to work again');
   check(failing.text === SAVE_FAILING_TEXT, `a copy the browser refuses tells the player saving fails for now ("${failing.text}"), until one works`);
   await full.close();
+  from = lines.lines.length;
+  await page.goto(url);
+  await menuCoins(page, lines, from, 'the menu again after the full storage');
   await page.bringToFront();
 
   // Offline: once the service worker has kept every file, the game starts with its
@@ -526,7 +600,67 @@ try {
   check(oldCaches.length === 1 && oldCaches[0] !== newCaches[0] && coinsAfterUpdate === coinsBeforeUpdate,
         `a new build's cache (${newCaches}) with all its pictures replaces the old one (${oldCaches}) at the next visit, and the saves stay (${coinsAfterUpdate} coins)`);
 
-  lines.errors.push(...refusedLines.errors, ...fullLines.errors, ...storeLines.errors);
+  // Two tabs on one store: the first holds the saves; the second plays on what it had
+  // saved, says the game is open elsewhere, and copies nothing out — its win stays in its
+  // memory. When the first closes, the second finds the saves changed (the first won a
+  // level meanwhile), reads them afresh and from then on is the one that keeps them.
+  await until(page, () => savesKeptAsTheyAre(page), (same) => same, 'IndexedDB to hold the first tab\'s saves');
+  const keptBeforeSecond = await savesInBrowser(page);
+  const second = await context.newPage();
+  const secondLines = new ConsoleLines(second);
+  await second.bringToFront();
+  await second.goto(url);
+  await secondLines.wait(/web: scene start$/, 'the second tab\'s menu');
+  const openElsewhere = await until(second, () => probe(second, `${STORE_NOTE}/Text`), (v) => v?.shown, 'the second tab\'s note');
+  check(openElsewhere.text === OPEN_ELSEWHERE_TEXT, `a second tab tells the player the game is open in another tab ("${openElsewhere.text}")`);
+  await tapUntilScene(second, secondLines, 'Canvas/Combined', 'level2');
+  await tapUntilScene(second, secondLines, 'Canvas/Pages/Page 1/Level 1', 'game2');
+  await typeAndWin(second, firstCombinedAnswer());
+  from = secondLines.lines.length;
+  await hidePage(second);
+  await secondLines.wait(/saves: kept in this tab only/, 'the second tab\'s save kept to itself', from);
+  const secondWin = await saved(second);
+  const untouched = (await savesInBrowser(page)) === keptBeforeSecond;
+  check(secondWin.level2 === 1 && untouched,
+        `the second tab's combined win is in its memory (combined frontier ${secondWin.level2}) and it wrote nothing to IndexedDB (${untouched})`);
+
+  await page.bringToFront();
+  await tapUntilScene(page, lines, 'Canvas/Word', 'level');
+  await tapUntilScene(page, lines, 'Canvas/Pages/Page 1/Level 1', 'game');
+  await typeAndWin(page, firstAnswer());
+  await until(page, () => savesKeptAsTheyAre(page), (same) => same, 'IndexedDB to hold the first tab\'s win');
+  const firstWin = await saved(page);
+  from = secondLines.lines.length;
+  await page.close();
+  await secondLines.wait(/saves: the other tab let go after saving; reading its saves/, 'the second tab to take the saves', from);
+  await second.bringToFront();
+  await menuCoins(second, secondLines, from, 'the second tab reloaded');
+  const handedOver = await saved(second);
+  check(handedOver.level === 1 && (handedOver.level2 ?? 0) === 0 && handedOver.myEmtiyaz === firstWin.myEmtiyaz,
+        `when the first tab closes, the second reads its saves afresh (picture frontier ${handedOver.level}, combined ${handedOver.level2 ?? 0}, ${handedOver.myEmtiyaz} coins)`);
+  // Now it keeps them: a switch it saves reaches IndexedDB.
+  await tapUntilShown(second, 'Canvas/Settings', 'Canvas/SettingsMenu/Panel');
+  const musicBefore = (await saved(second)).sedamusic;
+  await tapObject(second, 'Canvas/SettingsMenu/Panel/Card/Music');
+  await hidePage(second);
+  await until(second, () => savesKeptAsTheyAre(second), (same) => same, 'IndexedDB to hold the second tab\'s save');
+  const musicThen = (await saved(second)).sedamusic;
+  await second.close();
+
+  // Both closed: the saves hold the first tab's win and the second tab's later switch,
+  // and not the win the second made while the first held them.
+  const after = await context.newPage();
+  const afterLines = new ConsoleLines(after);
+  await after.goto(url);
+  await menuCoins(after, afterLines, 0, 'the menu after both tabs closed');
+  const keptAfter = await saved(after);
+  check(keptAfter.level === 1 && (keptAfter.level2 ?? 0) === 0 && keptAfter.myEmtiyaz === firstWin.myEmtiyaz &&
+        musicThen !== musicBefore && keptAfter.sedamusic === musicThen,
+        `after both tabs close the saves hold the first tab's win and the second's later switch, not the win it made while the first held them (picture ${keptAfter.level}, combined ${keptAfter.level2 ?? 0}, ${keptAfter.myEmtiyaz} coins, music ${musicBefore} then ${keptAfter.sedamusic})`);
+  await after.close();
+
+  lines.errors.push(...refusedLines.errors, ...fullLines.errors, ...storeLines.errors, ...linkedLines.errors,
+                    ...secondLines.errors, ...afterLines.errors);
   check(lines.errors.length === 0, `no console error, no sound or picture missing${lines.errors.length ? ':\n  ' + lines.errors.join('\n  ') : ''}`);
 } catch (e) {
   failures.push(e.message);
@@ -534,8 +668,10 @@ try {
   if (lines) console.log(`the page's last lines:\n  ${lines.lines.slice(-20).map((l) => l.text).join('\n  ')}`);
   // What the page showed when it failed, beside the build, for whoever reads the log.
   const shot = join(site, '..', 'web-test-failure.png');
-  const page = context.pages()[0];
-  if (page) await page.screenshot({ path: shot }).then(() => console.log(`(the page as it was: ${shot})`), () => {});
+  for (const [i, page] of context.pages().entries()) {
+    const at = i ? shot.replace(/\.png$/, `-${i + 1}.png`) : shot;
+    await page.screenshot({ path: at }).then(() => console.log(`(the page as it was: ${at})`), () => {});
+  }
 } finally {
   await context.close();
   server.close();

@@ -4,9 +4,12 @@
 
 #include <nlohmann/json.hpp>
 #include <string>
+#include <variant>
 
 #include "app/KeyboardTaps.h"
 #include "platform/object/Engine.h"
+#include "platform/services/Prefs.h"
+#include "platform/services/Services.h"
 #include "platform/ui/Label.h"
 
 namespace kalameh::web {
@@ -32,6 +35,18 @@ const char* Describe(const platform::GameObject* o) {
   return answer.c_str();
 }
 
+// Every key of the store as the run reads it now, as one JSON object.
+const char* DescribeStore(platform::Engine* engine) {
+  answer = "null";
+  if (!engine || !engine->hasServices() || !engine->services().prefs) return answer.c_str();
+  nlohmann::json out = nlohmann::json::object();
+  for (const platform::Prefs::Entry& e : engine->services().prefs->Entries())
+    std::visit([&](const auto& value) { out[e.key] = value; }, e.value);
+  // Keys are the game's own; a damaged store's odd bytes are shown, not thrown on.
+  answer = out.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  return answer.c_str();
+}
+
 }  // namespace
 
 }  // namespace kalameh::web
@@ -40,6 +55,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* kalameh_probe(const char* path) {
   using kalameh::web::probed;
   return kalameh::web::Describe(probed && path ? probed->FindPath(path) : nullptr);
 }
+
+extern "C" EMSCRIPTEN_KEEPALIVE const char* kalameh_saved() { return kalameh::web::DescribeStore(kalameh::web::probed); }
 
 extern "C" EMSCRIPTEN_KEEPALIVE const char* kalameh_key_for(const char* letter) {
   using kalameh::web::probed;

@@ -5,8 +5,9 @@
 // gives {"shown":true,"x":...,"y":...,"scale":...}: its place in canvas units (origin at
 // the centre, y up), its own horizontal scale and, for a label, "text"; or
 // null when no object has that path; kalameh_key_for(letter) the same of the key that
-// typing that letter would press now (null: none shows it). It only reads; the game
-// never depends on it.
+// typing that letter would press now (null: none shows it); kalameh_saved() every key
+// of the preference store as the run reads it ({"myEmtiyaz":25,...}). It only reads;
+// the game never depends on it.
 
 namespace platform {
 class Engine;

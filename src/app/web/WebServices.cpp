@@ -19,15 +19,30 @@ namespace kalameh::web {
 
 namespace {
 
-// The time source's address: the page's ?time=URL (resolved against the page), else the
-// page's own address without its query (the server that sent the page dates it).
+// The time source's address: the page's own address without its query (the server that
+// sent the page dates it), or the page's ?time=URL when that names the same origin
+// (resolved against the page, over http or https). A link may carry any query, so it
+// never chooses the peer: another origin (an absolute URL, //host/..., another scheme)
+// would get the request with the page's Origin and could set the reward's date; such a
+// value is ignored with a console line and the page's own server is asked.
 EM_JS(char*, kalameh_time_url, (), {
-  let url;
-  try {
-    const asked = new URLSearchParams(location.search).get('time');
-    url = asked ? new URL(asked, location.href).href : location.origin + location.pathname;
-  } catch (e) {
-    url = location.origin + location.pathname;
+  const own = location.origin + location.pathname;
+  let url = own;
+  const asked = new URLSearchParams(location.search).get('time');
+  if (asked) {
+    let resolved = null;
+    try {
+      resolved = new URL(asked, location.href);
+    } catch (e) {
+      resolved = null;
+    }
+    if (resolved && resolved.origin === location.origin &&
+        (resolved.protocol === 'http:' || resolved.protocol === 'https:')) {
+      url = resolved.href;
+    } else {
+      console.warn('[warning] time: ?time= names no address on this page (' +
+                   (resolved ? resolved.origin : 'not an address') + '); asking ' + own + ' instead');
+    }
   }
   return stringToNewUTF8(url);
 });
@@ -46,11 +61,13 @@ void SavesChanged() {
   });
 }
 
-// How the page's copies stand: 0 fine, 1 IndexedDB refused at start, 2 the last copy failed.
+// How the page's copies stand: 0 fine, 1 IndexedDB refused at start, 2 the last copy failed,
+// 3 another tab holds the saves (this one copies nothing out).
 platform::PrefsTrouble PageTrouble() {
   switch (EM_ASM_INT({ return Module.kalamehSavesTrouble | 0; })) {
     case 1: return platform::PrefsTrouble::ReadOnly;
     case 2: return platform::PrefsTrouble::SaveFailing;
+    case 3: return platform::PrefsTrouble::OpenElsewhere;
     default: return platform::PrefsTrouble::None;
   }
 }

@@ -4,7 +4,7 @@
 // clock, a random generator seeded by the browser, SDL_mixer sound from the packaged
 // clips, the test ad network's slot left to the caller, store links handed to the
 // browser, and a network whose one request, the daily reward's time, goes to the page's
-// own server (or to the page's ?time=URL). The log goes to the browser's console.
+// own server (or to the page's ?time=URL, when it names that same origin). The log goes to the browser's console.
 //
 // Lifetime: as the desktop bundle's (the engine outlives the bundle).
 

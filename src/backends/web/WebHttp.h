@@ -23,7 +23,8 @@
 //
 // A page can read a Date header only from its own origin (other servers hide it unless
 // they expose it), so every request goes to one fixed address, the time source's: the
-// page's own address by default, or its ?time=URL query (WebServices picks it). The
+// page's own address by default, or its ?time=URL query when that is on the page's own
+// origin (WebServices picks it and ignores any other). The
 // browser's HTTP cache is bypassed, and the page's service worker lets HEAD requests and
 // that address through to the network.
 //

@@ -25,7 +25,10 @@
 //   from memory and keeps nothing, so it can never overwrite saves it could not read —
 //   told as a store that can only be read (ReadOnly), never as a damaged one;
 // - a copy that fails later (quota): told as a failing save (SaveFailing) until a later
-//   copy succeeds.
+//   copy succeeds;
+// - another tab of the game holds the saves (one writer per store, through the page's
+//   Web Lock): this tab's saves stay in its memory, told as OpenElsewhere until the
+//   lock comes to this tab.
 // Reads and writes go to the inner store unchanged. Main thread only.
 
 #include <functional>

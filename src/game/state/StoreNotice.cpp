@@ -17,6 +17,7 @@ const char* StoreNotice::TextFor(platform::PrefsTrouble trouble) {
     case platform::PrefsTrouble::Replaced: return StoreTexts::kSetAside;
     case platform::PrefsTrouble::ReadOnly: return StoreTexts::kReadOnly;
     case platform::PrefsTrouble::SaveFailing: return StoreTexts::kSaveFailing;
+    case platform::PrefsTrouble::OpenElsewhere: return StoreTexts::kOpenElsewhere;
     case platform::PrefsTrouble::None: break;
   }
   return "";

@@ -1,7 +1,8 @@
 #pragma once
 // StoreNotice: tells the player, once a run for each kind of trouble, that their saved
 // game is not kept as it should be: the one found at start could not be used and a new
-// one began, it can only be read, or saving fails for now. A small note that takes no
+// one began, it can only be read, saving fails for now, or another copy of the game (a
+// second browser tab) holds it. A small note that takes no
 // presses and goes away by itself; play goes on beneath it.
 //
 // Every scene holds one; the trouble is read from the store every frame, so a save that

@@ -10,5 +10,8 @@ inline constexpr char kSetAside[] = "ذخیرهٔ قبلی بازی خوانا �
 inline constexpr char kReadOnly[] = "پیشرفت این بار بازی ذخیره نمی‌شود.";
 // A save could not be written; the next one tries again.
 inline constexpr char kSaveFailing[] = "ذخیرهٔ بازی فعلاً ممکن نیست؛ دوباره امتحان می‌کنیم.";
+// The game is open in another tab, which holds the saved game; this one keeps nothing
+// until that one is closed.
+inline constexpr char kOpenElsewhere[] = "بازی در زبانهٔ دیگری هم باز است؛ تا آن را نبندید، پیشرفت این‌جا ذخیره نمی‌شود.";
 
 }  // namespace kalameh::StoreTexts

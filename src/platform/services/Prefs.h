@@ -26,6 +26,9 @@ enum class PrefsTrouble {
   ReadOnly,
   // A save could not be written (a full disk, say); it is tried again at the next save.
   SaveFailing,
+  // Another copy of the game holds the store (a second browser tab): this one keeps its
+  // saves to itself until that one lets go.
+  OpenElsewhere,
 };
 
 class Prefs {

@@ -35,6 +35,8 @@ TEST(WebPrefs, ThePagesTroubleOutranksTheStoresOwn) {
       {PrefsTrouble::ReadOnly, PrefsTrouble::None, PrefsTrouble::ReadOnly},
       {PrefsTrouble::ReadOnly, PrefsTrouble::Replaced, PrefsTrouble::ReadOnly},
       {PrefsTrouble::SaveFailing, PrefsTrouble::None, PrefsTrouble::SaveFailing},
+      {PrefsTrouble::OpenElsewhere, PrefsTrouble::None, PrefsTrouble::OpenElsewhere},
+      {PrefsTrouble::OpenElsewhere, PrefsTrouble::Replaced, PrefsTrouble::OpenElsewhere},
   };
   for (const Case& c : cases) {
     auto inner = std::make_unique<HeadlessPrefs>();

@@ -48,7 +48,8 @@ TEST_F(StoreNoticeTest, EachTroubleIsToldOnceARunAndGoesAwayByItself) {
   };
   const Case cases[] = {{PrefsTrouble::Replaced, StoreTexts::kSetAside},
                         {PrefsTrouble::ReadOnly, StoreTexts::kReadOnly},
-                        {PrefsTrouble::SaveFailing, StoreTexts::kSaveFailing}};
+                        {PrefsTrouble::SaveFailing, StoreTexts::kSaveFailing},
+                        {PrefsTrouble::OpenElsewhere, StoreTexts::kOpenElsewhere}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     platform::ClassValues::instance().ResetAll();
