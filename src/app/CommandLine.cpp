@@ -52,7 +52,7 @@ Headless options:
 Settings read from the environment:
 )" + EnvironmentSettings::HelpList() + R"(
 Keys in the window: letters type into the answer, Backspace takes the last letter
-back, Escape goes back.
+back, Escape closes the open panel or, with none open, goes back a scene.
 )";
 }
 

@@ -31,10 +31,10 @@ class KeyboardTaps {
   // equal ids) among those a press would act on, or nullptr: a cell a hint revealed
   // refuses taps, so Backspace empties the one before it.
   static platform::GameObject* LastFilledAnswerCell(const platform::Engine& engine);
-  // The scene's way back, which Escape presses: the first button a press would act on
-  // that is bound to one of the back operations (a play controller's shafhaStart, a
-  // SceneLink's Load), or nullptr. Pressing it runs all it is bound to (the banner
-  // taken down on the way out of a picture scene, say).
+  // The scene's way back, which Escape presses when no panel is open: the first button
+  // a press would act on that is bound to one of the back operations (a play
+  // controller's shafhaStart, a SceneLink's Load), or nullptr. Pressing it runs all it
+  // is bound to (the banner taken down on the way out of a picture scene, say).
   static platform::Button* BackControl(const platform::Engine& engine);
   // What the keyboard does in a window over engine: a typed letter presses its key,
   // Backspace the last filled cell, Escape calls back as it is when pressed (so a program

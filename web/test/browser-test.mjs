@@ -2,9 +2,10 @@
 // draws at the screen's pixel density, a touch on the first category opens its level
 // page, a click opens level 1, its answer typed on the keyboard wins, and the win panel
 // shows; a reload right after keeps the coins and opens level 2; the back gesture goes
-// back, but not from the menu; sound starts with the first tap; the daily reward is
-// paid by the page's server's Date header and refused without one, and a link's ?time=
-// naming another server is ignored (nothing is sent there); a damaged save is set
+// back and closes an open panel, but leaves the menu as it is; the menu has no quit
+// button; sound starts with the first tap; the daily reward is paid by the page's
+// server's Date header and refused without one, and a link's ?time= naming another
+// server is ignored (nothing is sent there); a damaged save is set
 // aside; a browser that refuses IndexedDB gets the unwritable-store notice; once the
 // service worker has kept the build, the game starts with the server gone; a store link
 // goes to the browser; two tabs on one store: the second says the game is open elsewhere
@@ -27,6 +28,7 @@ const STEP_TIMEOUT_MS = 30000;
 const CANVAS_WIDTH = 1080, CANVAS_HEIGHT = 1920;
 const COINS = 'Canvas/Coins/Amount';  // the menu's coin counter
 const CALENDAR = 'Canvas/Calendar/Panel/Card';  // the daily reward's panel
+const MISSIONS = 'Canvas/Missions/Panel';  // the daily missions' panel
 const STORE_NOTE = 'StoreNotice/Note';  // the note that tells of saves not kept
 const READ_ONLY_TEXT = 'پیشرفت این بار بازی ذخیره نمی‌شود.';
 const SAVE_FAILING_TEXT = 'ذخیرهٔ بازی فعلاً ممکن نیست؛ دوباره امتحان می‌کنیم.';
@@ -369,15 +371,29 @@ try {
   const soundAfter = await until(page, () => audioState(page), (s) => s === 'running', 'the sound to start');
   check(soundBefore === 'suspended' && soundAfter === 'running', `sound held back until the first tap starts with it (${soundBefore}, then ${soundAfter})`);
 
-  // The back gesture (the browser's history) goes back to the menu, and there does nothing.
+  // The back gesture (the browser's history) goes back to the menu; there it closes the
+  // panel that is open, as its close button would, and with none open does nothing.
   let from = lines.lines.length;
   await page.evaluate(() => history.back());
   await lines.wait(/web: scene start$/, 'the menu after going back', from);
+  await tapUntilShown(page, 'Canvas/DailyMission', MISSIONS);
+  await until(page, () => probe(page, MISSIONS), (v) => v?.shown && v.scale >= 0.99, 'the mission panel to open');
+  from = lines.lines.length;
+  await page.evaluate(() => history.back());
+  const closed = await until(page, () => probe(page, MISSIONS), (v) => v && !v.shown, 'back to close the mission panel');
+  const stayedOpen = lines.lines.slice(from).some((l) => /back: the menu stays/.test(l.text));
+  check(!closed.shown && !stayedOpen, 'the back gesture closes the open mission panel, and the menu stays');
   from = lines.lines.length;
   await page.evaluate(() => history.back());
   await lines.wait(/back: the menu stays/, 'going back on the menu', from);
   const stillHere = await page.evaluate(() => location.href);
   check(stillHere === url, `the back gesture goes back to the menu, and there leaves the page as it is (${stillHere})`);
+  // A page cannot close itself: the menu has no quit button, and the coin counter takes
+  // the end of the top row.
+  const quit = await probe(page, 'Canvas/Quit');
+  const counter = await probe(page, 'Canvas/Coins');
+  check(quit && !quit.shown && counter?.x === -380 && counter?.y === 850,
+        `the menu shows no quit button in the browser and its top row closes up (quit ${JSON.stringify(quit)}, counter at ${counter?.x}, ${counter?.y})`);
 
   await tapUntilScene(page, lines, 'Canvas/Word', 'level');
   await tapUntilScene(page, lines, 'Canvas/Pages/Page 1/Level 1', 'game');

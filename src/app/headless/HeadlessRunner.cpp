@@ -6,6 +6,7 @@
 #include <ostream>
 #include <thread>
 
+#include "app/BackControl.h"
 #include "app/headless/StateDump.h"
 #include "backends/curl/CurlHttp.h"
 #include "backends/sqlite/SqlitePrefs.h"
@@ -147,6 +148,10 @@ bool HeadlessRunner::execute(const ScriptCommand& c) {
       out_.flush();
       return true;
     }
+    case CommandKind::Back:
+      BackControl::GoBack(engine_);
+      frame();
+      return true;
     case CommandKind::Screenshot: {
       std::string why;
       return platform::sdl::OffscreenRenderer::Screenshot(engine_, c.file, why) || fail(c, why);

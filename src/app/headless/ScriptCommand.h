@@ -9,10 +9,11 @@ namespace kalameh::headless {
 
 enum class CommandKind {
   Load, Frames, Wait, Tap, Type, Call, PrefInt, PrefString, Unpref, Clock,
-  Intents, Http, AdRequest, AdShow, Dump, Screenshot
+  Intents, Http, AdRequest, AdShow, Dump, Screenshot, Back
 };
 
-// Each command fills the fields named for it below; the others keep their defaults.
+// Each command fills the fields named for it below; the others keep their defaults
+// (back and dump have none).
 struct ScriptCommand {
   int line = 0;
   CommandKind kind = CommandKind::Dump;

@@ -180,6 +180,7 @@ ScriptCommand ParseLine(const std::string& line, int number) {
   else if (verb == "ad") ParseAd(rest, c);
   else if (verb == "dump") { c.kind = CommandKind::Dump; NoMore(rest); }
   else if (verb == "screenshot") { c.kind = CommandKind::Screenshot; c.file = Need(rest, "FILE"); }
+  else if (verb == "back") { c.kind = CommandKind::Back; NoMore(rest); }
   else throw LineError("unknown command \"" + verb + "\"");
   return c;
 }

@@ -83,7 +83,6 @@ bool WebGame::Start(const std::string& firstScene) {
     return false;
   }
   engine_.LoadSceneImmediately(firstScene);
-  firstScene_ = firstScene;
   running = this;
   PageProbe::Attach(&engine_);
   // 0: at the display's own rate (requestAnimationFrame); the game's steps stay fixed.
@@ -111,11 +110,6 @@ void WebGame::PageHidden() {
 }
 
 void WebGame::BrowserBack() {
-  // On the menu there is nowhere to go back to, and a page does not close its tab.
-  if (engine_.scenes().activeSceneName() == firstScene_) {
-    engine_.log().info("back: the menu stays");
-    return;
-  }
   if (back_) back_();
 }
 

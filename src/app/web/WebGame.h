@@ -49,7 +49,7 @@ class WebGame {
 
   void setBackAction(std::function<void()> back) { back_ = std::move(back); }
   // The browser's back (the phone's gesture or key, through the page's history): the
-  // back action, but nothing on the first scene (the menu).
+  // back action, as Escape.
   void BrowserBack();
   // The page is hidden or goes away: saves what the game has not saved yet.
   void PageHidden();
@@ -71,7 +71,6 @@ class WebGame {
   double last_ = -1;
   bool firstFrameSaid_ = false;
   std::string sceneSaid_;
-  std::string firstScene_;
   std::function<void()> back_;
   std::string error_;
 };

@@ -10,6 +10,7 @@
 #include "platform/RegisterPlatformTypes.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/RegisterGameTypes.h"
+#include "platform/services/Log.h"
 
 int main() {
   // The page packs the assets and the fonts in its own file system, not beside a program.
@@ -19,8 +20,15 @@ int main() {
   kalameh::RegisterGameTypes();
   if (!kalameh::Assets::LoadLevelTables(std::cerr)) return 1;
   // The game lives as long as the page: the browser calls its frames after main returns.
-  static kalameh::web::WebGame game(kalameh::RegisterGameScenes);
-  game.setBackAction([] { kalameh::BackControl::GoBack(game.engine()); });
+  // A page cannot close its own tab, so the menu offers no quit.
+  static kalameh::web::WebGame game([](platform::SceneManager& scenes) {
+    kalameh::RegisterGameScenesWith(scenes, {.canQuit = false});
+  });
+  // Back with nothing open on the menu leaves the page as it is, and says so.
+  game.setBackAction([] {
+    if (kalameh::BackControl::GoBack(game.engine()) == kalameh::BackControl::Outcome::Stayed)
+      game.engine().log().info("back: the menu stays");
+  });
   if (!game.Start()) {
     std::cerr << "kalameh: " << game.error() << "\n";
     return 1;

@@ -8,8 +8,10 @@
 
 namespace kalameh {
 
-void RegisterGameScenes(platform::SceneManager& scenes) {
-  scenes.registerScene("start", &StartScene::Build);
+void RegisterGameScenes(platform::SceneManager& scenes) { RegisterGameScenesWith(scenes, {}); }
+
+void RegisterGameScenesWith(platform::SceneManager& scenes, const SceneOptions& options) {
+  scenes.registerScene("start", [options](platform::Engine& e) { StartScene::BuildFor(e, options); });
   scenes.registerScene("level", [](platform::Engine& e) { LevelScene::Build(e, 1); });
   scenes.registerScene("level2", [](platform::Engine& e) { LevelScene::Build(e, 2); });
   scenes.registerScene("level3", [](platform::Engine& e) { LevelScene::Build(e, 3); });

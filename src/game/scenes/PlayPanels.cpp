@@ -343,7 +343,8 @@ void PlayPanels::Promotion(SceneKit& kit, GameObject& canvas) {
   auto& promotion = holder.AddComponent<adpelorin>();
   SceneKit::Bind(Clicky(kit.Button("Install", card, {0, -200}, {560, 140}, Palette::kGood, "نصب از بازار")),
                  promotion, "inestall");
-  SceneKit::Bind(Clicky(kit.EmojiButton("Close", card, {370, 380}, 100, Palette::kWarn, "✖️")), promotion, "adclose");
+  SceneKit::Bind(SceneKit::ClosesPanel(Clicky(kit.EmojiButton("Close", card, {370, 380}, 100, Palette::kWarn, "✖️"))),
+                 promotion, "adclose");
   auto& animator = holder.AddComponent<Animator>();
   animator.onTrigger("adin", Slide("Panel", {0, 0}, 0.5, Ease::OutBack));
   animator.onTrigger("adout", Slide("Panel", kParked, 0.35, Ease::InBack));
@@ -357,7 +358,9 @@ platform::Button& PlayPanels::UpdatePrompt(SceneKit& kit, GameObject& canvas, pl
   auto& links = card.AddComponent<rate>();
   SceneKit::Bind(Clicky(kit.Button("Update", card, {0, -110}, {560, 130}, Palette::kGood, "به‌روزرسانی")), links,
                  "checkUpdat");
-  platform::Button& menu = Clicky(kit.Button("Menu", card, {0, -280}, {560, 130}, Palette::kPrimary, "منو"));
+  // The prompt stays until the scene is left: its way to the menu is its close.
+  platform::Button& menu =
+      SceneKit::ClosesPanel(Clicky(kit.Button("Menu", card, {0, -280}, {560, 130}, Palette::kPrimary, "منو")));
   SceneKit::Bind(menu, controller, "shafhaStart");
   holder.AddComponent<Animator>().onBool("update", true, Slide("Panel", {0, 0}, 0.5, Ease::OutBack));
   holder.AddComponent<update>();
@@ -373,8 +376,9 @@ void PlayPanels::MilestonePanel(SceneKit& kit, GameObject& canvas, platform::Com
   platform::Button& watch = Clicky(kit.Button("Watch", card, {0, -120}, {560, 130}, Palette::kGood, "تماشای ویدیو"));
   SceneKit::Bind(watch, video, "Request");
   SceneKit::Bind(watch, notice, "playcloseEmtiyaz");
-  SceneKit::Bind(Clicky(kit.Button("Later", card, {0, -290}, {560, 120}, Palette::kLocked, "بعداً")), notice,
-                 "playcloseEmtiyaz");
+  SceneKit::Bind(
+      SceneKit::ClosesPanel(Clicky(kit.Button("Later", card, {0, -290}, {560, 120}, Palette::kLocked, "بعداً"))),
+      notice, "playcloseEmtiyaz");
   auto& animator = holder.AddComponent<Animator>();
   animator.onInteger("do", 1, Slide("Panel", {0, 0}, 0.5, Ease::OutBack));
   animator.onInteger("do", 2, Slide("Panel", kParked, 0.35, Ease::InBack));
@@ -402,8 +406,9 @@ platform::Component& PlayPanels::Settings(SceneKit& kit, GameObject& canvas) {
   SceneKit::Bind(*settings.btnMusicclick, settings, "sedaMusice");
   SceneKit::Bind(*settings.btnSoundclick, settings, "sedaSound");
   auto& opener = holder.AddComponent<animseting>();
-  SceneKit::Bind(Clicky(kit.Button("Close", card, {0, -240}, {420, 120}, Palette::kPrimary, "بستن")), opener,
-                 "settingclose");
+  SceneKit::Bind(
+      SceneKit::ClosesPanel(Clicky(kit.Button("Close", card, {0, -240}, {420, 120}, Palette::kPrimary, "بستن"))),
+      opener, "settingclose");
   auto& animator = holder.AddComponent<Animator>();
   animator.onTrigger("settingstart", Slide("Panel", {0, 0}, 0.45, Ease::OutBack));
   animator.onTrigger("settingclose", Slide("Panel", kParked, 0.3, Ease::InBack));

@@ -102,4 +102,9 @@ void SceneKit::Bind(platform::Button& button, platform::Component& target, const
   button.onClick.AddBinding(target, operation, argument);
 }
 
+platform::Button& SceneKit::ClosesPanel(platform::Button& button) {
+  button.gameObject().setTag(kCloseTag);
+  return button;
+}
+
 }  // namespace kalameh

@@ -23,6 +23,9 @@ namespace kalameh {
 class SceneKit {
  public:
   static constexpr platform::Vec2 kScreen{1080, 1920};
+  // The tag of a panel's close control: what the player taps to close it, and what the
+  // back key presses while that panel is the one on top.
+  static constexpr const char* kCloseTag = "panelClose";
 
   explicit SceneKit(platform::Engine& engine) : engine_(engine) {}
 
@@ -62,6 +65,8 @@ class SceneKit {
   platform::GameObject& Backdrop(platform::GameObject& parent, platform::Color color);
 
   static void Bind(platform::Button& button, platform::Component& target, const std::string& operation);
+  // Tags the button as its panel's close control (kCloseTag); returns it.
+  static platform::Button& ClosesPanel(platform::Button& button);
   static void Bind(platform::Button& button, platform::Component& target, const std::string& operation, int argument);
 
  private:

@@ -50,7 +50,8 @@ GameObject& Card(const StartPanels::Menu& m, GameObject& panel, Vec2 size, const
 }
 
 Button& CloseButton(const StartPanels::Menu& m, GameObject& card, Vec2 cardSize) {
-  return m.kit.EmojiButton("Close", card, {cardSize.x / 2 - 70, cardSize.y / 2 - 70}, 100, Palette::kWarn, "✖️");
+  return SceneKit::ClosesPanel(
+      m.kit.EmojiButton("Close", card, {cardSize.x / 2 - 70, cardSize.y / 2 - 70}, 100, Palette::kWarn, "✖️"));
 }
 
 // The coin that a flight copies: shown (copies keep their template's shown state) but at

@@ -27,7 +27,13 @@ struct Menu {
   GameObject& canvas;
   start& controller;
   MainMenuAnimation& animation;
+  const SceneOptions& options;
 };
+
+// The coin counter stands between settings and quit, or, where the program cannot
+// quit, at the row's left end, where every other scene has it.
+constexpr platform::Vec2 kCounterBetween{0, 850};
+constexpr platform::Vec2 kCounterAtEnd{-380, 850};
 
 // Captions on the light accent colour read in the dark ink.
 void DarkCaption(Button& button) {
@@ -44,7 +50,7 @@ Button& Clicky(Menu& m, Button& button) {
 
 // The settings and quit buttons and the coin counter; returns the counter's coin, where
 // the coin flights land. The counter draws above the pop-ups (it takes no presses), so
-// the coins are seen arriving.
+// the coins are seen arriving. A program that cannot quit gets the quit button hidden.
 platform::Transform& TopRow(Menu& m) {
   Button& settings = m.kit.EmojiButton("Settings", m.canvas, {430, 850}, 130, Palette::kPanel, "⚙️");
   SceneKit::Bind(settings, m.animation, "OpenSettings");
@@ -53,8 +59,12 @@ platform::Transform& TopRow(Menu& m) {
   SceneKit::Bind(quit, m.controller, "khroog");
   SceneCommon::Bouncy(quit);
   m.animation.settingsButton = settings.gameObject().rectTransform();
-  m.animation.closeButton = quit.gameObject().rectTransform();
-  GameObject& counter = SceneCommon::CoinCounter(m.kit, m.canvas, {0, 850});
+  if (m.options.canQuit)
+    m.animation.closeButton = quit.gameObject().rectTransform();
+  else
+    quit.gameObject().SetActive(false);
+  GameObject& counter =
+      SceneCommon::CoinCounter(m.kit, m.canvas, m.options.canQuit ? kCounterBetween : kCounterAtEnd);
   auto& layer = counter.AddComponent<platform::Canvas>();
   layer.setOverrideSorting(true);
   layer.setSortingOrder(StartPanels::kCounterOrder);
@@ -140,7 +150,8 @@ void Help(Menu& m, GameObject& panel) {
   animator.onTrigger("help1", platform::Animator::Show("Page", true));
   animator.onTrigger("help2", platform::Animator::Show("Page", false));
   auto& helper = help.AddComponent<animhelpMenu>();
-  Button& ok = Clicky(m, m.kit.Button("Close", card, {0, -340}, {300, 120}, Palette::kPrimary, "باشه"));
+  Button& ok = SceneKit::ClosesPanel(
+      Clicky(m, m.kit.Button("Close", card, {0, -340}, {300, 120}, Palette::kPrimary, "باشه")));
   SceneKit::Bind(ok, helper, "helpclose");
   Button& open = Clicky(m, m.kit.Button("HelpButton", panel, {0, -420}, {560, 110}, Palette::kPrimary, "راهنما"));
   SceneKit::Bind(open, helper, "helpClick");
@@ -181,7 +192,7 @@ void Settings(Menu& m) {
     SceneKit::Bind(link, links, l.operation);
   }
   Help(m, card);
-  Button& close = m.kit.EmojiButton("Close", card, {370, 480}, 100, Palette::kWarn, "✖️");
+  Button& close = SceneKit::ClosesPanel(m.kit.EmojiButton("Close", card, {370, 480}, 100, Palette::kWarn, "✖️"));
   SceneKit::Bind(close, m.animation, "CloseSettings");
   Clicky(m, close);
   m.animation.settingsPanel = &panel;
@@ -191,7 +202,9 @@ void Settings(Menu& m) {
 
 }  // namespace
 
-void StartScene::Build(platform::Engine& engine) {
+void StartScene::Build(platform::Engine& engine) { BuildFor(engine, {}); }
+
+void StartScene::BuildFor(platform::Engine& engine, const SceneOptions& options) {
   SceneKit kit(engine);
   GameObject& canvas = kit.Canvas("Canvas");
   SceneCommon::Background(kit, canvas);
@@ -202,7 +215,7 @@ void StartScene::Build(platform::Engine& engine) {
   auto& animation = menu.AddComponent<MainMenuAnimation>();
   // The menu's plain texts (the coin amounts) share one look; the captions are another kind.
   menu.AddComponent<SetAllButtonTextWhite>().fontSize = Palette::kBody;
-  Menu m{kit, canvas, controller, animation};
+  Menu m{kit, canvas, controller, animation, options};
   platform::Transform& coinTarget = TopRow(m);
   Logo(m);
   Categories(m);

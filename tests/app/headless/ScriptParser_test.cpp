@@ -27,9 +27,10 @@ TEST(ScriptParser, ReadsEveryCommandShapeAndSkipsBlankAndCommentLines) {
       "ad request empty\n"
       "ad show reward\n"
       "dump\n"
-      "screenshot out.png\n");
+      "screenshot out.png\n"
+      "back\n");
   ASSERT_TRUE(r.ok()) << r.error;
-  ASSERT_EQ(r.commands.size(), 18u);
+  ASSERT_EQ(r.commands.size(), 19u);
   const auto& c = r.commands;
   EXPECT_EQ(c[0].line, 3);
   EXPECT_EQ(c[0].scene, "game");
@@ -54,6 +55,8 @@ TEST(ScriptParser, ReadsEveryCommandShapeAndSkipsBlankAndCommentLines) {
   EXPECT_EQ(c[14].outcome, "empty");
   EXPECT_EQ(c[15].outcome, "reward");
   EXPECT_EQ(c[17].file, "out.png");
+  EXPECT_EQ(c[18].kind, CommandKind::Back);
+  EXPECT_EQ(c[18].line, 21);
 }
 
 TEST(ScriptParser, RejectsAMalformedLineNamingItsNumberAndKeepsNoCommands) {
@@ -78,6 +81,7 @@ TEST(ScriptParser, RejectsAMalformedLineNamingItsNumberAndKeepsNoCommands) {
       {"http 42", "100 to 599"},
       {"ad show later", "unknown choice"},
       {"intents maybe", "unknown choice"},
+      {"back twice", "unexpected"},
       {"dump now", "unexpected"},
   };
   for (const Case& c : cases) {

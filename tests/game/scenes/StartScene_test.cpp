@@ -218,5 +218,35 @@ TEST(StartSceneTest, TheNativeAdsTextsFollowTheAdsOwnDirectionAndItsPanelStandsC
   EXPECT_GE(bottom, strip.centre.y + strip.size.y / 2);
 }
 
+TEST(StartSceneTest, AProgramThatCannotQuitHidesTheQuitButtonAndClosesUpTheTopRow) {
+  struct Case {
+    bool canQuit;
+    bool quitShown;
+    double counterX;  // between settings and quit, or at the row's end as on the level pages
+    bool quitAsked;   // a tap where the quit button stands asks to quit
+  };
+  const Case cases[] = {{true, true, 0, true}, {false, false, -380, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.canQuit ? "can quit" : "cannot quit");
+    platform::ClassValues::instance().ResetAll();
+    std::ostringstream out, err;
+    headless::HeadlessRunner runner(out, err);
+    ASSERT_TRUE(runner.configure({})) << err.str();
+    SceneOptions options;
+    options.canQuit = c.canQuit;
+    RegisterGameScenesWith(runner.engine().scenes(), options);
+    ASSERT_EQ(runner.run(headless::ParseScript(std::string(kMenuIn) + "dump\ntap Canvas/Quit\ndump\n").commands), 0)
+        << err.str();
+    const std::vector<json> d = DumpsIn(out.str());
+    ASSERT_EQ(d.size(), 2u);
+    EXPECT_EQ(Shown(d[0], "Canvas/Quit"), c.quitShown);
+    EXPECT_EQ(ObjectAt(d[0], "Canvas/Coins")["pos"], json::array({c.counterX, 850}));
+    EXPECT_EQ(ObjectAt(d[0], "Canvas/Settings")["pos"], json::array({430, 850}));
+    bool asked = false;
+    for (const json& line : d[1]["log"]) asked = asked || line["text"] == "quit requested";
+    EXPECT_EQ(asked, c.quitAsked);
+  }
+}
+
 }  // namespace
 }  // namespace kalameh::test

@@ -1,0 +1,40 @@
+#include "app/OpenPanel.h"
+
+#include <cmath>
+#include <vector>
+
+#include "game/scenes/SceneKit.h"
+#include "platform/object/Engine.h"
+#include "platform/object/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/DrawOrder.h"
+#include "platform/ui/InputSystem.h"
+
+namespace kalameh {
+
+namespace {
+
+bool OnScreen(platform::Vec2 point) {
+  return std::abs(point.x) <= SceneKit::kScreen.x / 2 && std::abs(point.y) <= SceneKit::kScreen.y / 2;
+}
+
+// Where the player's finger would land on it, and whether that press would reach it.
+bool Tappable(platform::Engine& engine, platform::GameObject& control) {
+  const platform::Vec2 centre = control.transform().position().xy();
+  return OnScreen(centre) && engine.system<platform::InputSystem>().HitTest(centre) == &control;
+}
+
+}  // namespace
+
+platform::Button* OpenPanel::TopmostClose(platform::Engine& engine) {
+  const std::vector<platform::DrawItem> order = platform::DrawOrder::Walk(engine);
+  for (auto it = order.rbegin(); it != order.rend(); ++it) {
+    platform::GameObject& object = *it->object;
+    if (object.tag() != SceneKit::kCloseTag) continue;
+    platform::Button* close = object.GetComponent<platform::Button>();
+    if (close && Tappable(engine, object)) return close;
+  }
+  return nullptr;
+}
+
+}  // namespace kalameh
