@@ -2,8 +2,9 @@
 // One connection to a preference store file: a table "prefs" (key TEXT PRIMARY KEY,
 // value an integer or text) in a database marked with our application id and layout
 // version, kept in WAL mode with synchronous=FULL. Every commit is copied into the main
-// file at once (a checkpoint), so the log holds at most the commit in flight: damage to
-// the log costs no save that was already kept.
+// file at once (a passive checkpoint), so the log holds nothing the file lacks but the
+// commit in flight (or, while a reader holds an older view, the commits since it began):
+// damage to the log costs no save that was already copied.
 //
 // The file is always named to SQLite as a path, never as a URI of the caller's making,
 // and only regular files are opened: a pipe, a device or a socket under the store's name

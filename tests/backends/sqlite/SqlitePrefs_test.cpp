@@ -711,7 +711,9 @@ TEST_F(SqlitePrefsTest, ASecondStoreOnTheSameFileReadsButNeverWritesAndAKilledFi
     EXPECT_FALSE(second.WaitUntilSaved()) << "the second store wrote once the first was gone";
     EXPECT_EQ(second.Trouble(), PrefsTrouble::ReadOnly);
   }
-  EXPECT_THAT(LinesAt(log, LogLevel::Error).at(0).text, HasSubstr("another copy of the game"));
+  const auto errors = LinesAt(log, LogLevel::Error);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_THAT(errors[0].text, HasSubstr("another copy of the game"));
   log.take();
   SqlitePrefs next(file(), log);
   EXPECT_EQ(next.Trouble(), PrefsTrouble::None) << "the killed store left its lock behind";
