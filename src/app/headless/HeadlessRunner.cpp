@@ -97,6 +97,10 @@ int HeadlessRunner::run(const std::vector<ScriptCommand>& commands) {
 
 void HeadlessRunner::frame() {
   const auto start = std::chrono::steady_clock::now();
+  // The virtual clock runs far ahead of the disk: a save in flight is let land (or fail)
+  // before the next frame, as the real time between a player's frames lets it, so what
+  // the store then tells the game (a failing save, say) shows where a player would see it.
+  if (auto* store = dynamic_cast<platform::SqlitePrefs*>(engine_.services().prefs.get())) store->WaitUntilSaved();
   engine_.Step(kFrameStep);
   if (engine_.takeQuitRequest()) engine_.log().info("quit requested");
   if (render_) render_->Render(engine_);

@@ -27,7 +27,8 @@ class HeadlessRunner {
   HeadlessRunner(std::ostream& out, std::ostream& err);
   ~HeadlessRunner();
   // Applies the command line; false (with a message) when an option cannot be used.
-  // --data-dir puts the SQLite store of that folder in the in-memory one's place;
+  // --data-dir puts the SQLite store of that folder in the in-memory one's place (each
+  // frame starts once the store's last save has landed or failed);
   // --time-server-url the real network client, every request sent to that address (and,
   // while one is in flight, each frame takes its 1/60 s of real time, so waits in the
   // script are waits for the server too); --render an offscreen picture of that size that

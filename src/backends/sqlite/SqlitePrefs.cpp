@@ -10,10 +10,10 @@ namespace {
 
 using Unavailable = SqliteStore::Unavailable;
 
-// Opening happens before the first frame and may wait out a short lock; the writer
-// never waits long, so a lock only delays a save to the next one; at exit the last
-// save may wait a little longer.
-constexpr int kOpenBusyTimeoutMs = 2000;
+// Opening happens before the first frame: it waits out only a short lock, then reads
+// what it can and leaves the rest to the writer. The writer never waits long, so a lock
+// only delays a save to the next one; at exit the last save may wait a little longer.
+constexpr int kOpenBusyTimeoutMs = 200;
 constexpr int kWriterBusyTimeoutMs = 100;
 constexpr int kExitBusyTimeoutMs = 2000;
 
@@ -59,7 +59,7 @@ PrefsTrouble TroubleOf(const Unavailable& failure) {
 std::filesystem::path SqlitePrefs::FileIn(const std::filesystem::path& folder) { return folder / "prefs.db"; }
 
 SqlitePrefs::SqlitePrefs(std::filesystem::path file, Log& log, Writing writing)
-    : file_(std::move(file)), log_(log), writeMode_(writing), store_(file_) {
+    : file_(std::move(file)), log_(log), writeMode_(writing), lock_(file_), store_(file_) {
   Open();
   if (mayWrite_ && writeMode_ == Writing::OnAWorker) writer_ = std::thread(&SqlitePrefs::WriterLoop, this);
 }
@@ -81,6 +81,13 @@ SqlitePrefs::~SqlitePrefs() {
 }
 
 void SqlitePrefs::Open() {
+  // Checked before anything opens them: opening a pipe to read would wait for a writer.
+  if (auto odd = SqliteStore::FileOfAnotherKind(file_)) {
+    log_.error("prefs: " + file_.string() + " is refused (" + *odd +
+               "); this run keeps its values in memory only and leaves the files as they are");
+    NeverWrite();
+    return;
+  }
   ReportEmptyFile();
   try {
     OpenFile(kOpenBusyTimeoutMs);
@@ -98,7 +105,27 @@ void SqlitePrefs::OpenFile(int busyTimeoutMs) {
   std::error_code error;
   std::filesystem::create_directories(file_.parent_path().empty() ? "." : file_.parent_path(), error);
   if (error) throw Unavailable(Unavailable::Why::ReadOnly, "its folder cannot be made: " + error.message());
+  TakeLock();
   store_.OpenForWriting(busyTimeoutMs);
+}
+
+void SqlitePrefs::TakeLock() {
+  switch (lock_.Take()) {
+    case StoreLock::State::Held: return;
+    case StoreLock::State::TakenElsewhere:
+      // The other copy writes from now on: whatever this run holds may soon be behind
+      // the file, so it must never be written, not even once the other copy is gone.
+      mayWrite_ = false;
+      throw Unavailable(Unavailable::Why::ReadOnly, "another copy of the game has it open");
+    case StoreLock::State::Refused: throw Unavailable(Unavailable::Why::ReadOnly, lock_.problem());
+    case StoreLock::State::Failed: break;
+  }
+  throw Unavailable(Unavailable::Why::Other, lock_.problem());
+}
+
+void SqlitePrefs::NeverWrite() {
+  mayWrite_ = false;
+  writeTrouble_ = PrefsTrouble::ReadOnly;
 }
 
 // An empty file is what a crash while the store was first made leaves: a new store.
@@ -123,8 +150,7 @@ void SqlitePrefs::SetAside(const std::string& reason) {
     // A damaged file we cannot move is left alone: this run writes nowhere.
     log_.error("prefs: " + file_.string() + " could not be used (" + reason + ") nor moved aside (" +
                error.message() + "); this run keeps its values in memory only");
-    mayWrite_ = false;
-    writeTrouble_ = PrefsTrouble::ReadOnly;
+    NeverWrite();
     return;
   }
   replacedBecause_ = reason;
@@ -148,21 +174,39 @@ void SqlitePrefs::RunWithoutTheFile(const Unavailable& failure) {
   const std::string where = "prefs: " + file_.string();
   std::error_code ignored;
   if (!std::filesystem::exists(file_, ignored)) {
-    log_.error(where + " cannot be made (" + failure.what() +
-               "); this run keeps its values in memory and tries again at each save");
+    log_.error(where + " cannot be made (" + failure.what() + "); this run keeps its values in memory" +
+               (mayWrite_ ? " and tries again at each save" : " only"));
     return;
   }
   try {
-    Keep(SqliteStore::ReadWithoutWriting(file_));
-    log_.error(where + " cannot be written (" + failure.what() +
-               "); this run starts from the values it holds and tries to write again at each save");
+    SqliteStore::Loaded loaded = SqliteStore::ReadWithoutWriting(file_);
+    const bool faithful = loaded.faithful;
+    Keep(std::move(loaded));
+    if (!mayWrite_) {
+      log_.error(where + " cannot be written (" + failure.what() +
+                 "); this run starts from the values it holds and keeps nothing");
+    } else if (!faithful) {
+      NeverWrite();
+      log_.error(where + " cannot be written (" + failure.what() +
+                 ") and could be read only without its log; this run starts from what the file holds and "
+                 "never writes to it");
+    } else {
+      log_.error(where + " cannot be written (" + failure.what() +
+                 "); this run starts from the values it holds and tries to write again at each save");
+    }
   } catch (const SqliteStore::Damaged& damage) {
-    SetAside(damage.what());
+    // Only the run that holds the lock may move a file aside; any other leaves it be.
+    if (mayWrite_ && lock_.held()) {
+      SetAside(damage.what());
+      return;
+    }
+    log_.error(where + " cannot be written (" + failure.what() + ") and reads as damaged (" + damage.what() +
+               "); this run keeps its values in memory only and leaves the file as it is");
+    NeverWrite();
   } catch (const Unavailable& unreadable) {
     log_.error(where + " can be neither written (" + failure.what() + ") nor read (" + unreadable.what() +
                "); this run keeps its values in memory only and leaves the file as it is");
-    mayWrite_ = false;
-    writeTrouble_ = PrefsTrouble::ReadOnly;
+    NeverWrite();
   }
 }
 
@@ -266,6 +310,7 @@ void SqlitePrefs::WriterLoop() {
 }
 
 bool SqlitePrefs::Commit(const Changes& batch, int busyTimeoutMs) {
+  if (!mayWrite_) return false;
   try {
     if (!store_.isOpen()) OpenFile(busyTimeoutMs);
     store_.Write(batch, busyTimeoutMs);
@@ -287,7 +332,9 @@ bool SqlitePrefs::Commit(const Changes& batch, int busyTimeoutMs) {
 // a save.
 void SqlitePrefs::Failed(const Unavailable& failure) {
   const bool busy = failure.why == Unavailable::Why::Busy;
-  if (!busy) writeTrouble_ = TroubleOf(failure);
+  // A lock that outlasts the writer's wait keeps this save off the disk as surely as a
+  // full disk does: the player hears the same.
+  writeTrouble_ = mayWrite_ ? TroubleOf(failure) : PrefsTrouble::ReadOnly;
   if (failure.what() == lastFailure_) return;
   lastFailure_ = failure.what();
   if (busy)

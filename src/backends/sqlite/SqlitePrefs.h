@@ -26,19 +26,31 @@
 // what some completed Save kept, never a part of one, and loses at most the Saves still
 // on their way to the disk.
 //
+// One run writes a store at a time: the store holds a lock beside its file for as long as
+// it lives (see StoreLock). A second copy of the game on the same folder finds the lock
+// taken and runs read-only: it shows the values it reads, tells the player that this
+// run's progress is not kept, and never writes, even after the first copy has gone (its
+// values may be behind the file's by then).
+//
 // The file is kept whatever happens to it except when it is damaged: not a database,
 // failing its integrity check, another program's database or a layout we do not know.
 // Such a file is renamed to "<file>.damaged-YYYYMMDD-HHMMSS" beside it, reported in the
-// log and by ReplacedBecause(), and a new empty store takes its place.
+// log and by ReplacedBecause(), and a new empty store takes its place. Only the run that
+// holds the lock moves a file aside.
 //
 // Any other trouble leaves the file where it is:
-// - A file out of reach at start-up (a full disk, an I/O error, no permission to write):
-//   the run starts from every value the file still yields and tries to write again at
-//   each Save. When not even reading works, the run lives in memory only and never
-//   writes, so it cannot overwrite the progress it could not see.
+// - A file out of reach at start-up (a full disk, an I/O error, no permission to write,
+//   a lock another program holds): the run starts from every value the file still
+//   yields and tries to write again at each Save. Opening waits at most a fraction of a
+//   second on a lock. When not even reading works, or the read could only see the main
+//   file while a log beside it holds more, the run lives on what it read, never writes,
+//   so it cannot overwrite the progress it could not see.
 // - A read-only file or folder: its values are shown, and nothing is kept.
-// - A Save that fails keeps its changes for the next Save; one that finds the file
-//   locked by another process tries again at the next Save and at exit.
+// - The file or its -wal, -shm or -journal is no regular file (a pipe, a device, a
+//   socket): refused at once, never opened; the run is read-only and starts empty.
+// - A Save that fails keeps its changes for the next Save, and so does one that finds
+//   the file locked by another program (after a short wait); both tell the player that
+//   saving fails, until a Save lands.
 // - A row holding a value of another kind (a real number, a blob, an integer beyond 32
 //   bits) reads as missing, with one warning naming its key; every other value is kept.
 // Trouble() tells which of these the player should hear about.
@@ -62,6 +74,7 @@
 #include <vector>
 
 #include "backends/sqlite/SqliteStore.h"
+#include "backends/sqlite/StoreLock.h"
 #include "platform/services/Log.h"
 #include "platform/services/Prefs.h"
 
@@ -105,8 +118,12 @@ class SqlitePrefs final : public Prefs {
   using Changes = SqliteStore::Changes;
 
   void Open();
-  // Makes the folder and opens the file for writing; throws as SqliteStore does.
+  // Makes the folder, takes the lock and opens the file for writing; throws as
+  // SqliteStore does, and Unavailable when the lock cannot be had.
   void OpenFile(int busyTimeoutMs);
+  void TakeLock();
+  // This run never writes: what it holds may not be what the file holds.
+  void NeverWrite();
   void ReportEmptyFile();
   void SetAside(const std::string& reason);
   void RunWithoutTheFile(const SqliteStore::Unavailable& failure);
@@ -129,18 +146,20 @@ class SqlitePrefs final : public Prefs {
   // Keys written or deleted since the last Save; none means the key was deleted.
   Changes pending_;
   std::optional<std::string> replacedBecause_;
-  // False when the file could not even be read: this run must never write to it.
-  bool mayWrite_ = true;
+  // False when this run must never write to the file: it could not read it faithfully,
+  // or another copy of the game writes it. Once false, false for the run.
+  std::atomic<bool> mayWrite_{true};
   Writing writeMode_;
 
-  SqliteStore store_;  // the writer's alone once it runs
+  StoreLock lock_;     // taken before the file is first opened for writing
+  SqliteStore store_;  // the writer's alone once it runs (and so is lock_)
   mutable std::mutex mutex_;
   std::condition_variable wake_, done_;
   Changes queued_;  // handed to the writer, not yet on disk
   bool commitAsked_ = false, writing_ = false, stopping_ = false;
   std::string lastFailure_;  // the writer's; a failure is logged when it differs
   mutable std::vector<std::pair<LogLevel, std::string>> noted_;
-  // What writing meets now: None, ReadOnly or SaveFailing (a lock counts as none).
+  // What writing meets now: None, ReadOnly or SaveFailing.
   std::atomic<PrefsTrouble> writeTrouble_{PrefsTrouble::None};
   std::thread writer_;
 };

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -15,8 +16,12 @@ namespace {
 // happens to sit under our name is moved aside instead of being written into.
 constexpr int kStoreMark = 0x50726673;  // "Prfs"
 constexpr int kSchemaVersion = 1;
-// Reading without writing may still meet a writer in the middle of a checkpoint.
-constexpr int kReadBusyTimeoutMs = 2000;
+// Reading without writing may still meet a writer in the middle of a commit; a lock held
+// longer than this is read around (the main file as it stands) rather than waited out,
+// so the first frame never waits long.
+constexpr int kReadBusyTimeoutMs = 200;
+
+constexpr const char* kCompanions[] = {"-wal", "-shm", "-journal"};
 
 using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 
@@ -184,6 +189,32 @@ std::string FileUri(const std::filesystem::path& path, const char* query) {
   return uri + "?" + query;
 }
 
+// True when a log or journal beside the file holds something a read of the main file
+// alone would miss (or cannot be looked at, which may hide the same).
+bool HasPendingLog(const std::filesystem::path& file) {
+  for (const char* suffix : {"-wal", "-journal"}) {
+    std::error_code error;
+    const std::filesystem::path companion = file.string() + suffix;
+    if (!std::filesystem::exists(companion, error)) {
+      if (error) return true;
+      continue;
+    }
+    if (std::filesystem::file_size(companion, error) != 0 || error) return true;
+  }
+  return false;
+}
+
+const char* KindName(std::filesystem::file_type type) {
+  switch (type) {
+    case std::filesystem::file_type::directory: return "a folder";
+    case std::filesystem::file_type::fifo: return "a named pipe";
+    case std::filesystem::file_type::socket: return "a socket";
+    case std::filesystem::file_type::character: return "a character device";
+    case std::filesystem::file_type::block: return "a block device";
+    default: return "no regular file";
+  }
+}
+
 }  // namespace
 
 void SqliteStore::DbCloser::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
@@ -193,8 +224,11 @@ SqliteStore::SqliteStore(std::filesystem::path file) : file_(std::move(file)) {}
 SqliteStore::~SqliteStore() = default;
 
 void SqliteStore::OpenForWriting(int busyTimeoutMs) {
+  if (auto odd = FileOfAnotherKind(file_)) throw Unavailable(Unavailable::Why::ReadOnly, *odd);
   sqlite3* raw = nullptr;
-  int code = sqlite3_open_v2(file_.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  // Named by an encoded URI: this SQLite reads any name that starts with "file:" as one.
+  int code = sqlite3_open_v2(FileUri(file_, "mode=rwc").c_str(), &raw,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI, nullptr);
   Db db(raw);
   if (code != SQLITE_OK) Fail(raw, code, "opening");
   sqlite3_extended_result_codes(raw, 1);
@@ -224,6 +258,10 @@ void SqliteStore::Write(const Changes& changes, int busyTimeoutMs) {
       StepToEnd(db, statement, "writing a value");
     }
     Execute(db, "COMMIT");
+    // The commit is durable in the log; copying it into the main file now leaves the log
+    // nothing a damaged log could take with it. A checkpoint that cannot finish (a reader
+    // in the way, say) is no failed save: the next commit's checkpoint takes it along.
+    sqlite3_wal_checkpoint_v2(db, "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
   } catch (const Damaged& damage) {
     // Found damaged in the middle of a run: keep the file as it is and stop writing to it.
     if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -240,8 +278,13 @@ void SqliteStore::Write(const Changes& changes, int busyTimeoutMs) {
 void SqliteStore::Close() { db_.reset(); }
 
 SqliteStore::Loaded SqliteStore::ReadWithoutWriting(const std::filesystem::path& file) {
+  if (auto odd = FileOfAnotherKind(file)) throw Unavailable(Unavailable::Why::ReadOnly, *odd);
   std::optional<Unavailable> last;
   for (const char* query : {"mode=ro", "immutable=1"}) {
+    // immutable=1 reads the main file and nothing beside it: faithful only when nothing
+    // waits beside it, before and after the read.
+    const bool mainFileOnly = std::string_view(query) == "immutable=1";
+    const bool pendingBefore = mainFileOnly && HasPendingLog(file);
     try {
       sqlite3* raw = nullptr;
       int code = sqlite3_open_v2(FileUri(file, query).c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
@@ -250,13 +293,29 @@ SqliteStore::Loaded SqliteStore::ReadWithoutWriting(const std::filesystem::path&
       sqlite3_extended_result_codes(raw, 1);
       sqlite3_busy_timeout(raw, kReadBusyTimeoutMs);
       CheckIntegrity(raw);
-      if (IsNewStore(raw)) return {};
-      return LoadRows(raw);
+      Loaded loaded = IsNewStore(raw) ? Loaded{} : LoadRows(raw);
+      loaded.faithful = !pendingBefore && !(mainFileOnly && HasPendingLog(file));
+      return loaded;
     } catch (const Unavailable& failure) {
       last = failure;
     }
   }
   throw *last;
+}
+
+std::optional<std::string> SqliteStore::FileOfAnotherKind(const std::filesystem::path& file) {
+  std::vector<std::filesystem::path> files = {file};
+  for (const char* suffix : kCompanions) files.emplace_back(file.string() + suffix);
+  for (const auto& one : files) {
+    std::error_code error;
+    // Follows a link, as opening would: a link to a regular file is a regular file.
+    const std::filesystem::file_status status = std::filesystem::status(one, error);
+    if (status.type() == std::filesystem::file_type::not_found) continue;
+    if (error) return one.filename().string() + " cannot be looked at: " + error.message();
+    if (status.type() != std::filesystem::file_type::regular)
+      return one.filename().string() + " is " + KindName(status.type());
+  }
+  return std::nullopt;
 }
 
 }  // namespace platform

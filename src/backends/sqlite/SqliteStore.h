@@ -1,7 +1,14 @@
 #pragma once
 // One connection to a preference store file: a table "prefs" (key TEXT PRIMARY KEY,
 // value an integer or text) in a database marked with our application id and layout
-// version, kept in WAL mode with synchronous=FULL.
+// version, kept in WAL mode with synchronous=FULL. Every commit is copied into the main
+// file at once (a passive checkpoint), so the log holds nothing the file lacks but the
+// commit in flight (or, while a reader holds an older view, the commits since it began):
+// damage to the log costs no save that was already copied.
+//
+// The file is always named to SQLite as a path, never as a URI of the caller's making,
+// and only regular files are opened: a pipe, a device or a socket under the store's name
+// (or its -wal, -shm or -journal) is refused before SQLite could block on it.
 //
 // Failures come in two kinds, and the difference decides whether a player keeps their
 // progress: Damaged means the file itself is unusable (not a database, failing its
@@ -46,6 +53,9 @@ class SqliteStore {
   struct Loaded {
     Values values;
     std::vector<std::string> badKeys;
+    // False when the read could not see the write-ahead log (or a rollback journal), so
+    // later commits may be missing from values: such a read must never be written back.
+    bool faithful = true;
   };
 
   explicit SqliteStore(std::filesystem::path file);
@@ -68,9 +78,15 @@ class SqliteStore {
   void Close();
 
   // Reads the file without ever writing to it: through a read-only connection or, when
-  // even that cannot be made (a read-only folder with no shared-memory file), the main
-  // file as it stands. Throws Damaged or Unavailable.
+  // even that cannot be made (a read-only folder with no shared-memory file, a lock held
+  // in exclusive mode), the main file as it stands, which is faithful only when no log or
+  // journal beside it holds anything. Throws Damaged or Unavailable.
   static Loaded ReadWithoutWriting(const std::filesystem::path& file);
+
+  // Which of the store's files (the file, its -wal, -shm or -journal) exists as something
+  // other than a regular file, said for the log ("prefs.db-wal is a named pipe"); none
+  // when every one that exists is a regular file. Never opens any of them.
+  static std::optional<std::string> FileOfAnotherKind(const std::filesystem::path& file);
 
  private:
   struct DbCloser {

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +16,7 @@
 #include <functional>
 #include <iterator>
 #include <limits>
+#include <memory>
 #include <random>
 #include <string>
 #include <thread>
@@ -589,7 +593,7 @@ class ForeignLock {
   bool held_ = false;
 };
 
-TEST_F(SqlitePrefsTest, ALockedStoreNeverHoldsUpASaveAndIsWrittenAtTheNextOne) {
+TEST_F(SqlitePrefsTest, ALockedStoreNeverHoldsUpASaveIsToldAndIsWrittenAtTheNextOne) {
   SavePlayer(file(), log);
   SqlitePrefs prefs(file(), log);
   ForeignLock lock(file());
@@ -603,11 +607,12 @@ TEST_F(SqlitePrefsTest, ALockedStoreNeverHoldsUpASaveAndIsWrittenAtTheNextOne) {
   EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(100))
       << "a save waited on the lock";
   EXPECT_FALSE(prefs.WaitUntilSaved());
-  EXPECT_EQ(prefs.Trouble(), PrefsTrouble::None) << "a lock is no trouble for the player";
+  EXPECT_EQ(prefs.Trouble(), PrefsTrouble::SaveFailing) << "saves a lock keeps out are not told";
   EXPECT_EQ(LinesAt(log, LogLevel::Warning).size(), 1u);
   lock.Release();
   prefs.Save();
   EXPECT_TRUE(prefs.WaitUntilSaved());
+  EXPECT_EQ(prefs.Trouble(), PrefsTrouble::None) << "the failing save is still told once a save landed";
   Child reader = Child::Start([this](int progress) {
     HeadlessLog childLog;
     Report(progress, std::to_string(SqlitePrefs(file(), childLog).GetInt("myEmtiyaz")));
@@ -634,6 +639,262 @@ TEST_F(SqlitePrefsTest, AStoreStillLockedAtExitIsWrittenOnceTheLockGoes) {
   }
   releaser.join();
   EXPECT_EQ(SqlitePrefs(file(), log).GetInt("level"), 41);
+}
+
+// Holds the store in exclusive locking mode, as `sqlite3 prefs.db` does after "PRAGMA
+// locking_mode = EXCLUSIVE": not even a reader gets past it.
+class ExclusiveLock {
+ public:
+  explicit ExclusiveLock(const std::filesystem::path& file) {
+    sqlite3_open(file.c_str(), &db_);
+    held_ = sqlite3_exec(db_, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK;
+  }
+  ~ExclusiveLock() { sqlite3_close(db_); }
+  bool held() const { return held_; }
+
+ private:
+  sqlite3* db_ = nullptr;
+  bool held_ = false;
+};
+
+TEST_F(SqlitePrefsTest, AStoreLockedEvenForReadingOpensAtOnceFromItsFileAndIsWrittenOnceTheLockGoes) {
+  SavePlayer(file(), log);
+  log.take();
+  auto lock = std::make_unique<ExclusiveLock>(file());
+  ASSERT_TRUE(lock->held());
+  {
+    const auto started = std::chrono::steady_clock::now();
+    SqlitePrefs prefs(file(), log);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(600))
+        << "the first frame waited on the lock";
+    EXPECT_EQ(prefs.GetInt("myEmtiyaz"), 135);
+    EXPECT_EQ(prefs.Trouble(), PrefsTrouble::SaveFailing);
+    prefs.SetInt("myEmtiyaz", 140);
+    prefs.Save();
+    EXPECT_FALSE(prefs.WaitUntilSaved());
+    lock.reset();
+    prefs.Save();
+    EXPECT_TRUE(prefs.WaitUntilSaved());
+    EXPECT_EQ(prefs.Trouble(), PrefsTrouble::None);
+  }
+  SqlitePrefs reopened(file(), log);
+  EXPECT_EQ(reopened.GetInt("myEmtiyaz"), 140);
+  EXPECT_EQ(reopened.GetInt("level"), 40);
+}
+
+// One writer a store: a second store on the same file (another copy of the game) shows
+// what the first saved, says it keeps nothing, and never writes, not even once the first
+// is gone; the first's lock goes with its process, so a kill leaves none behind.
+TEST_F(SqlitePrefsTest, ASecondStoreOnTheSameFileReadsButNeverWritesAndAKilledFirstLeavesNoLock) {
+  SavePlayer(file(), log);
+  log.take();
+  Child first = Child::Start([this](int progress) {
+    HeadlessLog childLog;
+    SqlitePrefs prefs(file(), childLog);
+    prefs.SetInt("level", 41);
+    prefs.Save();
+    if (!prefs.WaitUntilSaved()) _exit(4);
+    Report(progress, "1");
+    for (;;) pause();
+  });
+  ASSERT_TRUE(first.WaitForProgress());
+  {
+    SqlitePrefs second(file(), log);
+    EXPECT_EQ(second.GetInt("level"), 41) << "the second store does not see the first's saves";
+    EXPECT_EQ(second.Trouble(), PrefsTrouble::ReadOnly);
+    second.SetInt("myEmtiyaz", 20);
+    second.Save();
+    EXPECT_FALSE(second.WaitUntilSaved());
+    first.Kill();
+    EXPECT_TRUE(WIFSIGNALED(first.Wait()));
+    second.Save();
+    EXPECT_FALSE(second.WaitUntilSaved()) << "the second store wrote once the first was gone";
+    EXPECT_EQ(second.Trouble(), PrefsTrouble::ReadOnly);
+  }
+  const auto errors = LinesAt(log, LogLevel::Error);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_THAT(errors[0].text, HasSubstr("another copy of the game"));
+  log.take();
+  SqlitePrefs next(file(), log);
+  EXPECT_EQ(next.Trouble(), PrefsTrouble::None) << "the killed store left its lock behind";
+  EXPECT_EQ(next.GetInt("myEmtiyaz"), 135);
+  EXPECT_EQ(next.GetInt("level"), 41);
+  next.SetInt("level", 42);
+  next.Save();
+  EXPECT_TRUE(next.WaitUntilSaved());
+}
+
+// The store with a later save in its log alone, and no shared-memory file: what a kill
+// leaves, and the log then read by a raw connection that never checkpoints.
+void LeaveASaveInTheLogOnly(const std::filesystem::path& file) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  ASSERT_EQ(sqlite3_exec(db,
+                         "PRAGMA wal_autocheckpoint = 0; UPDATE prefs SET value = 150 WHERE key = 'myEmtiyaz';"
+                         "UPDATE prefs SET value = 41 WHERE key = 'level'",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+  std::filesystem::remove(file.string() + "-shm");
+  ASSERT_GT(std::filesystem::file_size(file.string() + "-wal"), 0u);
+}
+
+// A read-only folder where the log has no shared-memory file: the only way in reads the
+// main file alone. Such a run must never write, even once the folder becomes writable,
+// or it would write its stale view over the save in the log.
+TEST_F(SqlitePrefsTest, ARunThatReadTheFileWithoutItsLogNeverWritesEvenOnceTheFolderIsWritable) {
+  SavePlayer(file(), log);
+  LeaveASaveInTheLogOnly(file());
+  log.take();
+  FaultyVfs::plan().readOnlyFolder = true;
+  {
+    SqlitePrefs prefs(file(), log);
+    EXPECT_EQ(prefs.Trouble(), PrefsTrouble::ReadOnly);
+    FaultyVfs::plan().readOnlyFolder = false;
+    prefs.SetInt("myEmtiyaz", 40);
+    prefs.Save();
+    EXPECT_FALSE(prefs.WaitUntilSaved()) << "a save landed after a read that could not see the log";
+    EXPECT_EQ(prefs.Trouble(), PrefsTrouble::ReadOnly);
+  }
+  SqlitePrefs reopened(file(), log);
+  EXPECT_EQ(reopened.GetInt("myEmtiyaz"), 150);
+  EXPECT_EQ(reopened.GetInt("level"), 41);
+}
+
+// A kill leaves the log beside the file; damage to it afterwards (a bad sector, a torn
+// copy to a new machine) must cost no save that had been kept.
+TEST_F(SqlitePrefsTest, DamageToTheLogAKillLeftCostsNoSaveThatWasKept) {
+  struct Case {
+    const char* name;
+    std::function<void(std::string&)> damage;
+  };
+  constexpr std::size_t kHeader = 32, kFrameHeader = 24;
+  const std::vector<Case> cases = {
+      {"a byte of its header", [](std::string& bytes) { bytes[20] ^= 0x10; }},
+      {"a byte of its first page", [](std::string& bytes) { bytes[kHeader + kFrameHeader + 100] ^= 0x01; }},
+      {"a byte of its last page", [](std::string& bytes) { bytes[bytes.size() - 7] ^= 0x80; }},
+      {"all of it", [](std::string& bytes) { bytes.assign(bytes.size(), 'x'); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder here;
+    const auto f = SqlitePrefs::FileIn(here.path());
+    Child writer = Child::Start([&f](int progress) {
+      HeadlessLog childLog;
+      SqlitePrefs prefs(f, childLog);
+      for (int generation = 1; generation <= 5; ++generation) {
+        WriteGeneration(prefs, generation);
+        if (!prefs.WaitUntilSaved()) _exit(4);
+      }
+      Report(progress, "5");
+      _exit(0);  // as a kill would end it: the log stays as it is
+    });
+    writer.Wait();
+    ASSERT_EQ(writer.LastReport(), 5);
+    const std::filesystem::path wal = f.string() + "-wal";
+    std::string bytes = ReadFile(wal);
+    ASSERT_GT(bytes.size(), kHeader + kFrameHeader + 4096) << "the kill left no log";
+    c.damage(bytes);
+    WriteFile(wal, bytes);
+    std::filesystem::remove(f.string() + "-shm");
+    SqlitePrefs prefs(f, log);
+    EXPECT_EQ(prefs.Trouble(), PrefsTrouble::None);
+    EXPECT_EQ(WholeGeneration(prefs), 5) << "the damaged log took kept saves with it";
+  }
+}
+
+// This SQLite reads any name starting with "file:" as a URI with options: a data folder
+// so named must still be the folder the store lives in, with no option of its making.
+TEST_F(SqlitePrefsTest, ADataFolderNamedLikeAnSqliteUriHoldsTheStore) {
+  const std::string name = "file:store?psow=0&x=";
+  Child child = Child::Start([&](int progress) {
+    if (chdir(folder.path().c_str()) != 0) _exit(6);
+    HeadlessLog childLog;
+    {
+      SqlitePrefs prefs(SqlitePrefs::FileIn(name), childLog);
+      prefs.SetInt("level", 12);
+    }
+    Report(progress, "1");
+  });
+  EXPECT_EQ(child.Wait(), 0);
+  EXPECT_FALSE(std::filesystem::exists(folder / "store")) << "the folder's name was read as a URI";
+  ASSERT_TRUE(std::filesystem::is_regular_file(folder / name / "prefs.db"));
+  EXPECT_EQ(SqlitePrefs(folder / name / "prefs.db", log).GetInt("level"), 12);
+}
+
+// Waits for the child at most limit; false when it had not ended by then (it is killed).
+bool EndsWithin(const Child& child, std::chrono::milliseconds limit, int& status) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  while (std::chrono::steady_clock::now() < deadline) {
+    if (waitpid(child.pid, &status, WNOHANG) == child.pid) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  child.Kill();
+  child.Wait();
+  return false;
+}
+
+void MakeSocket(const std::filesystem::path& at) {
+  const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  ASSERT_LT(at.string().size(), sizeof address.sun_path);
+  at.string().copy(address.sun_path, sizeof address.sun_path - 1);
+  ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  close(fd);
+}
+
+// Only regular files are the store: a pipe under its name (or its log's, its index's or
+// its journal's) would block the first open forever, a device would swallow every save.
+// Each is refused at once, told as read-only, and left as it is.
+TEST_F(SqlitePrefsTest, AStoreFileThatIsNoRegularFileIsRefusedAtOnceAndLeftAlone) {
+  using Type = std::filesystem::file_type;
+  struct Case {
+    const char* name;
+    const char* suffix;
+    Type type;
+    std::function<void(const std::filesystem::path&)> make;
+  };
+  const auto fifo = [](const std::filesystem::path& at) { ASSERT_EQ(mkfifo(at.c_str(), 0644), 0); };
+  const std::vector<Case> cases = {
+      {"a pipe as the store", "", Type::fifo, fifo},
+      {"a pipe as its log", "-wal", Type::fifo, fifo},
+      {"a pipe as its index", "-shm", Type::fifo, fifo},
+      {"a pipe as its journal", "-journal", Type::fifo, fifo},
+      {"a socket as the store", "", Type::socket, MakeSocket},
+      {"a device as the store", "", Type::character,
+       [](const std::filesystem::path& at) { std::filesystem::create_symlink("/dev/null", at); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder here;
+    const auto f = SqlitePrefs::FileIn(here.path());
+    if (*c.suffix) SavePlayer(f, log);
+    const std::string before = *c.suffix ? ReadFile(f) : "";
+    const std::filesystem::path odd = f.string() + c.suffix;
+    c.make(odd);
+    Child child = Child::Start([&](int progress) {
+      HeadlessLog childLog;
+      SqlitePrefs prefs(f, childLog);
+      prefs.SetInt("myEmtiyaz", 20);
+      prefs.Save();
+      if (prefs.WaitUntilSaved()) _exit(4);
+      const auto& lines = childLog.lines();
+      if (lines.empty() || lines[0].text.find(odd.filename().string()) == std::string::npos) _exit(5);
+      Report(progress, std::to_string(static_cast<int>(prefs.Trouble())));
+    });
+    int status = -1;
+    ASSERT_TRUE(EndsWithin(child, std::chrono::seconds(5), status)) << "the store blocked on it";
+    ASSERT_TRUE(WIFEXITED(status)) << "the store ended its process";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "4: a save landed; 5: the log did not name " << odd.filename();
+    EXPECT_EQ(child.LastReport(), static_cast<int>(PrefsTrouble::ReadOnly));
+    EXPECT_EQ(std::filesystem::status(odd).type(), c.type) << "it was replaced";
+    EXPECT_THAT(MovedAside(here.path()), IsEmpty());
+    if (*c.suffix) {
+      EXPECT_TRUE(ReadFile(f) == before) << "the store beside it was changed";
+    }
+  }
 }
 
 }  // namespace
