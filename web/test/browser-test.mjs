@@ -6,9 +6,10 @@
 // paid by the page's server's Date header and refused without one; a damaged save is set
 // aside; a browser that refuses IndexedDB gets the unwritable-store notice; once the
 // service worker has kept the build, the game starts with the server gone; a store link
-// goes to the browser. Also checks
-// the page's budgets: the files loaded before the menu's first frame (gzip), the time to
-// that frame, and no console error. Every wait is on the game's own console lines or its
+// goes to the browser; the test ads (the menu's native ad, the level's banner, the
+// video for coins) are Persian and marked as test ads, and none shows English. Also
+// checks the page's budgets: the files loaded before the menu's first frame (gzip), the
+// time to that frame, and no console error. Every wait is on the game's own console lines or its
 // state, never on the clock alone.
 //
 // node web/test/browser-test.mjs SITE_FOLDER [--screenshot FILE]
@@ -28,6 +29,13 @@ const STORE_NOTE = 'StoreNotice/Note';  // the note that tells of saves not kept
 const READ_ONLY_TEXT = 'پیشرفت این بار بازی ذخیره نمی‌شود.';
 const SAVE_FAILING_TEXT = 'ذخیرهٔ بازی فعلاً ممکن نیست؛ دوباره امتحان می‌کنیم.';
 const FIRST_REWARD = 10;  // the calendar's day 1
+// The test ads speak Persian, as the rest of the game, each marked as a test ad.
+const AD_MARK = 'تبلیغ آزمایشی';
+const NATIVE_AD = 'Canvas/NativeAd/AdButton';
+const AD_CLOSE = { x: 440, y: 860 };  // the full-screen test ad's close control, in canvas units
+// What the test ad network says when no game gives it texts of its own.
+const ENGLISH_AD_TEXT = /Test (banner|native|interstitial|rewarded)|Closes in|Reward in|test advertisement|^Open$/;
+const LATIN = /[A-Za-z0-9]/;
 
 const args = process.argv.slice(2);
 const site = resolve(args[0] ?? 'build/web');
@@ -80,6 +88,11 @@ class ConsoleLines {
 
 // What the game says of the object at path: {shown, x, y} in canvas units, or null.
 const probe = (page, path) => page.evaluate((p) => JSON.parse(Module.ccall('kalameh_probe', 'string', ['string'], [p])), path);
+// What the test ads show over the game: {strip, panel: {title, caption}}, each null while hidden.
+const adOverlay = (page) => page.evaluate(() => JSON.parse(Module.ccall('kalameh_ad_overlay', 'string', [], [])));
+// Every test-ad text the test read, for the check that none is English.
+const adTextsRead = [];
+const readAdTexts = (...texts) => { adTextsRead.push(...texts); return texts; };
 // The same of the key that typing letter would press now.
 const keyFor = (page, letter) =>
   page.evaluate((l) => JSON.parse(Module.ccall('kalameh_key_for', 'string', ['string'], [l])), letter);
@@ -316,6 +329,11 @@ try {
   await settled(page, 'Canvas/Word');
   const menuShot = await page.screenshot();
   check(menuShot.length > 15000, `the menu draws on the page (its picture packs into ${menuShot.length} bytes)`);
+  await until(page, () => probe(page, NATIVE_AD), (v) => v?.shown, 'the menu\'s native ad');
+  const native = readAdTexts(...await Promise.all(['Title', 'Description', 'Action/Text']
+    .map(async (part) => (await probe(page, `${NATIVE_AD}/${part}`))?.text ?? '')));
+  check(native[0].includes(AD_MARK) && native.every((t) => t && !LATIN.test(t)),
+        `the menu's native test ad is Persian and marked as a test ad (${native.join(' / ')})`);
   // A phone's browser holds sound back until the first tap; headless Chromium lets it
   // play at once, so the test holds it back as a phone would.
   const soundBefore = await page.evaluate(async () => {
@@ -340,6 +358,9 @@ try {
   await tapUntilScene(page, lines, 'Canvas/Word', 'level');
   await tapUntilScene(page, lines, 'Canvas/Pages/Page 1/Level 1', 'game');
   check(true, 'a tap on level 1 opened it');
+  const { strip } = await until(page, () => adOverlay(page), (o) => o.strip, 'the level\'s test banner');
+  readAdTexts(strip);
+  check(strip.includes(AD_MARK) && !LATIN.test(strip), `the level's test banner is Persian and marked as a test ad (${strip})`);
 
   const answer = firstAnswer();
   const cdp = await context.newCDPSession(page);
@@ -388,6 +409,17 @@ try {
   const paid = await until(page, () => probe(page, COINS), (v) => Number(v?.text) === coinsAfter + FIRST_REWARD,
                            'the daily reward to be paid');
   check(timeRequests > asked, `the page's server's Date header pays the calendar's first reward (${paid.text} coins), asked of the server itself`);
+
+  // The video for coins: a Persian panel with a Persian countdown; closed early, it pays nothing.
+  await until(page, () => probe(page, 'Canvas/Calendar/Panel'), (v) => v && !v.shown, 'the calendar to close');
+  await tapObject(page, 'Canvas/FreeCoins');
+  const { panel } = await until(page, () => adOverlay(page), (o) => o.panel?.caption, 'the rewarded test video');
+  readAdTexts(panel.title, panel.caption);
+  check(panel.title.includes(AD_MARK) && ![panel.title, panel.caption].some((t) => LATIN.test(t)),
+        `the rewarded test video is Persian and marked as a test ad (${panel.title.replace('\n', ' / ')} / ${panel.caption})`);
+  await tap(page, await pagePoint(page, AD_CLOSE));
+  await until(page, () => adOverlay(page), (o) => !o.panel, 'the rewarded test video to close');
+  check(Number((await probe(page, COINS)).text) === Number(paid.text), 'the rewarded test video closed early pays nothing');
 
   // A switch turned in the settings is written but not saved; when the page is hidden
   // (a phone switching apps), the game saves it and the copy reaches IndexedDB.
@@ -525,6 +557,10 @@ try {
   await lines.wait(/offline: build next-build kept, (\d+) of \1 pictures/, 'the new build\'s pictures', from);
   check(oldCaches.length === 1 && oldCaches[0] !== newCaches[0] && coinsAfterUpdate === coinsBeforeUpdate,
         `a new build's cache (${newCaches}) with all its pictures replaces the old one (${oldCaches}) at the next visit, and the saves stay (${coinsAfterUpdate} coins)`);
+
+  const english = adTextsRead.filter((t) => ENGLISH_AD_TEXT.test(t));
+  check(adTextsRead.length >= 6 && english.length === 0,
+        `no English test-ad text shows (${adTextsRead.length} read${english.length ? '; English: ' + english.join(', ') : ''})`);
 
   lines.errors.push(...refusedLines.errors, ...fullLines.errors, ...storeLines.errors);
   check(lines.errors.length === 0, `no console error, no sound or picture missing${lines.errors.length ? ':\n  ' + lines.errors.join('\n  ') : ''}`);

@@ -5,19 +5,24 @@
 // gives {"shown":true,"x":...,"y":...,"scale":...}: its place in canvas units (origin at
 // the centre, y up), its own horizontal scale and, for a label, "text"; or
 // null when no object has that path; kalameh_key_for(letter) the same of the key that
-// typing that letter would press now (null: none shows it). It only reads; the game
-// never depends on it.
+// typing that letter would press now (null: none shows it); kalameh_ad_overlay() what the
+// test ads show over the game: {"strip":"...","panel":{"title":"...","caption":"..."}},
+// each null while it is hidden. It only reads; the game never depends on it.
 
 namespace platform {
 class Engine;
+namespace sdl {
+class AdOverlay;
 }
+}  // namespace platform
 
 namespace kalameh::web {
 
 class PageProbe {
  public:
-  // The engine the probe reads (nullptr: none; every path then reads as null).
-  static void Attach(platform::Engine* engine);
+  // The engine and the ad overlay the probe reads (nullptr: none; every path then reads
+  // as null, and the overlay as hidden).
+  static void Attach(platform::Engine* engine, const platform::sdl::AdOverlay* overlay);
 };
 
 }  // namespace kalameh::web
