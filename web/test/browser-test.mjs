@@ -6,10 +6,11 @@
 // paid by the page's server's Date header and refused without one; a damaged save is set
 // aside; a browser that refuses IndexedDB gets the unwritable-store notice; once the
 // service worker has kept the build, the game starts with the server gone; a store link
-// goes to the browser; the test ads (the menu's native ad, the level's banner, the
-// video for coins) are Persian and marked as test ads, and none shows English. Also
-// checks the page's budgets: the files loaded before the menu's first frame (gzip), the
-// time to that frame, and no console error. Every wait is on the game's own console lines or its
+// goes to the browser; the canvas's backing matches its box on screens of odd pixel
+// sizes; the test ads (the menu's native ad, the level's banner, the video for coins)
+// are Persian and marked as test ads, and none shows English. Also checks the page's
+// budgets: the files loaded before the menu's first frame (gzip), the time to that
+// frame, and no console error. Every wait is on the game's own console lines or its
 // state, never on the clock alone.
 //
 // node web/test/browser-test.mjs SITE_FOLDER [--screenshot FILE]
@@ -324,6 +325,34 @@ try {
   });
   check(Math.abs(density.across - density.ratio) < 0.01 && Math.abs(density.down - density.ratio) < 0.01,
         `the canvas fills the page at the screen's pixel density (${density.across.toFixed(2)} x ${density.down.toFixed(2)} pixels a point, the screen ${density.ratio})`);
+  // A screen whose size in pixels is no whole number (412 x 915 points at 2.625: 1081.5 x
+  // 2401.875 pixels), and then another (393 x 851 at 2.75): the canvas's backing is its
+  // box pixel for pixel, so the browser does not stretch it, and the box covers the screen.
+  const odd = await context.newPage();
+  const oddLines = new ConsoleLines(odd);
+  const oddScreen = await context.newCDPSession(odd);
+  const fits = async (width, height, deviceScaleFactor) => {
+    await oddScreen.send('Emulation.setDeviceMetricsOverride', { width, height, deviceScaleFactor, mobile: true });
+    await until(odd, () => odd.evaluate(() => devicePixelRatio), (r) => r === deviceScaleFactor, 'the screen to change');
+    const from = oddLines.lines.length;
+    if (!from) await odd.goto(url);
+    await oddLines.wait(/web: scene start$/, 'the menu on a screen of odd pixels');
+    return until(odd, () => odd.evaluate(() => {
+      const c = document.getElementById('canvas'), r = c.getBoundingClientRect(), ratio = devicePixelRatio;
+      return { backing: `${c.width}x${c.height}`, box: `${(r.width * ratio).toFixed(3)}x${(r.height * ratio).toFixed(3)}`,
+               screen: `${innerWidth * ratio}x${innerHeight * ratio}`,
+               ok: Math.abs(r.width * ratio - c.width) < 0.1 && Math.abs(r.height * ratio - c.height) < 0.1 &&
+                   c.width >= innerWidth * ratio - 0.01 && c.height >= innerHeight * ratio - 0.01 };
+    }), (v) => v.ok, `the canvas to fit the pixels of ${width} x ${height} at ${deviceScaleFactor}`).catch((e) => ({ error: e.message }));
+  };
+  for (const [w, h, ratio] of [[412, 915, 2.625], [393, 851, 2.75]]) {
+    const fit = await fits(w, h, ratio);
+    check(fit.ok, `at ${w} x ${h} points and ${ratio} pixels a point the canvas's backing is its box pixel for pixel and covers the screen (${fit.error ?? `backing ${fit.backing}, box ${fit.box}, screen ${fit.screen}`})`);
+  }
+  lines.errors.push(...oddLines.errors);
+  await odd.close();
+  await page.bringToFront();
+
   // What the page shows is the menu, not a blank canvas: a canvas of one colour packs
   // into a PNG of a few KB, the drawn menu into tens of KB.
   await settled(page, 'Canvas/Word');
