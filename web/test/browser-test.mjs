@@ -6,11 +6,11 @@
 // paid by the page's server's Date header and refused without one; a damaged save is set
 // aside; a browser that refuses IndexedDB gets the unwritable-store notice; once the
 // service worker has kept the build, the game starts with the server gone; a store link
-// goes to the browser; the canvas's backing matches its box on screens of odd pixel
-// sizes; the test ads (the menu's native ad, the level's banner, the video for coins)
-// are Persian and marked as test ads, and none shows English. Also checks the page's
-// budgets: the files loaded before the menu's first frame (gzip), the time to that
-// frame, and no console error. Every wait is on the game's own console lines or its
+// goes to the browser; the pictures are straight alpha; the canvas's backing matches its
+// box on screens of odd pixel sizes; the test ads (the menu's native ad, the level's
+// banner, the video for coins) are Persian and marked as test ads, and none shows
+// English. Also checks the page's budgets: the files loaded before the menu's first
+// frame (gzip), the time to that frame, and no console error. Every wait is on the game's own console lines or its
 // state, never on the clock alone.
 //
 // node web/test/browser-test.mjs SITE_FOLDER [--screenshot FILE]
@@ -404,6 +404,24 @@ try {
   const pictureAt = loaded.find((l) => l.url === pictureUrl)?.at;
   check(pictureAt > first.at && !loaded.some((l) => l.url.includes('/pictures/') && l.at <= first.at),
         `level 1's picture was fetched when the level showed it, and no picture before the first frame`);
+  // The pictures are straight alpha: along the apple's soft edge its red keeps its
+  // strength while the coverage falls. (Premultiplied, the colour fell with the coverage,
+  // and blended as straight alpha every picture had a dark rim.)
+  const edge = await page.evaluate(async (src) => {
+    const picture = await createImageBitmap(await (await fetch(src)).blob(), { premultiplyAlpha: 'none' });
+    const canvas = new OffscreenCanvas(picture.width, picture.height), drawing = canvas.getContext('2d');
+    drawing.drawImage(picture, 0, 0);
+    const d = drawing.getImageData(0, 0, canvas.width, canvas.height).data;
+    let soft = 0, brighter = 0;
+    for (let i = 0; i < d.length; i += 4) {
+      if (d[i + 3] < 32 || d[i + 3] >= 224) continue;
+      ++soft;
+      if (Math.max(d[i], d[i + 1], d[i + 2]) > d[i + 3] + 8) ++brighter;
+    }
+    return { soft, brighter };
+  }, pictureUrl);
+  check(edge.soft > 50 && edge.brighter > edge.soft / 2,
+        `level 1's picture is straight alpha: ${edge.brighter} of its ${edge.soft} soft edge pixels are brighter than their coverage`);
   if (screenshot) await page.screenshot({ path: screenshot });
 
   // The saves outlive the page: the win's save is copied to IndexedDB as it is made —
