@@ -1,7 +1,7 @@
 #pragma once
-// PersianTestAds: what the desktop game's test ads say — in Persian, like the rest of the
-// game, and each marked as a test ad («تبلیغ آزمایشی»), with Persian digits in the
-// countdowns.
+// PersianTestAds: what the game's test ads say, in every build (the desktop and the
+// browser pass the same) — in Persian, like the rest of the game, and each marked as a
+// test ad («تبلیغ آزمایشی»), with Persian digits in the countdowns.
 
 #include "backends/testads/TestAdTexts.h"
 

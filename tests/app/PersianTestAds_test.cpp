@@ -1,5 +1,6 @@
-// The desktop game's test ads speak Persian like the rest of the game, each marked as a
-// test ad, their countdowns in Persian digits — as the test ad network draws them.
+// The game's test ads (the desktop's and the browser's alike) speak Persian like the rest
+// of the game, each marked as a test ad, their countdowns in Persian digits — as the test
+// ad network draws them.
 
 #include "app/PersianTestAds.h"
 

@@ -9,9 +9,11 @@
 // aside; a browser that refuses IndexedDB gets the unwritable-store notice; once the
 // service worker has kept the build, the game starts with the server gone; a store link
 // goes to the browser; two tabs on one store: the second says the game is open elsewhere
-// and writes nothing, and when the first closes it plays on from the first one's saves.
-// Also checks
-// the page's budgets: the files loaded before the menu's first frame (gzip), the time to
+// and writes nothing, and when the first closes it plays on from the first one's saves;
+// the pictures are straight alpha; the canvas's backing matches its box on screens of odd
+// pixel sizes; the test ads (the menu's native ad, the level's banner, the video for
+// coins) are Persian and marked as test ads, and none shows English. Also checks the
+// page's budgets: the files loaded before the menu's first frame (gzip), the time to
 // that frame, and no console error. Every wait is on the game's own console lines or its
 // state, never on the clock alone.
 //
@@ -34,6 +36,13 @@ const READ_ONLY_TEXT = 'پیشرفت این بار بازی ذخیره نمی‌
 const SAVE_FAILING_TEXT = 'ذخیرهٔ بازی فعلاً ممکن نیست؛ دوباره امتحان می‌کنیم.';
 const OPEN_ELSEWHERE_TEXT = 'بازی در زبانهٔ دیگری هم باز است؛ تا آن را نبندید، پیشرفت این‌جا ذخیره نمی‌شود.';
 const FIRST_REWARD = 10;  // the calendar's day 1
+// The test ads speak Persian, as the rest of the game, each marked as a test ad.
+const AD_MARK = 'تبلیغ آزمایشی';
+const NATIVE_AD = 'Canvas/NativeAd/AdButton';
+const AD_CLOSE = { x: 440, y: 860 };  // the full-screen test ad's close control, in canvas units
+// What the test ad network says when no game gives it texts of its own.
+const ENGLISH_AD_TEXT = /Test (banner|native|interstitial|rewarded)|Closes in|Reward in|test advertisement|^Open$/;
+const LATIN = /[A-Za-z0-9]/;
 
 const args = process.argv.slice(2);
 const site = resolve(args[0] ?? 'build/web');
@@ -87,6 +96,11 @@ class ConsoleLines {
 
 // What the game says of the object at path: {shown, x, y} in canvas units, or null.
 const probe = (page, path) => page.evaluate((p) => JSON.parse(Module.ccall('kalameh_probe', 'string', ['string'], [p])), path);
+// What the test ads show over the game: {strip, panel: {title, caption}}, each null while hidden.
+const adOverlay = (page) => page.evaluate(() => JSON.parse(Module.ccall('kalameh_ad_overlay', 'string', [], [])));
+// Every test-ad text the test read, for the check that none is English.
+const adTextsRead = [];
+const readAdTexts = (...texts) => { adTextsRead.push(...texts); return texts; };
 // The same of the key that typing letter would press now.
 const keyFor = (page, letter) =>
   page.evaluate((l) => JSON.parse(Module.ccall('kalameh_key_for', 'string', ['string'], [l])), letter);
@@ -355,11 +369,44 @@ try {
   });
   check(Math.abs(density.across - density.ratio) < 0.01 && Math.abs(density.down - density.ratio) < 0.01,
         `the canvas fills the page at the screen's pixel density (${density.across.toFixed(2)} x ${density.down.toFixed(2)} pixels a point, the screen ${density.ratio})`);
+  // A screen whose size in pixels is no whole number (412 x 915 points at 2.625: 1081.5 x
+  // 2401.875 pixels), and then another (393 x 851 at 2.75): the canvas's backing is its
+  // box pixel for pixel, so the browser does not stretch it, and the box covers the screen.
+  const odd = await context.newPage();
+  const oddLines = new ConsoleLines(odd);
+  const oddScreen = await context.newCDPSession(odd);
+  const fits = async (width, height, deviceScaleFactor) => {
+    await oddScreen.send('Emulation.setDeviceMetricsOverride', { width, height, deviceScaleFactor, mobile: true });
+    await until(odd, () => odd.evaluate(() => devicePixelRatio), (r) => r === deviceScaleFactor, 'the screen to change');
+    const from = oddLines.lines.length;
+    if (!from) await odd.goto(url);
+    await oddLines.wait(/web: scene start$/, 'the menu on a screen of odd pixels');
+    return until(odd, () => odd.evaluate(() => {
+      const c = document.getElementById('canvas'), r = c.getBoundingClientRect(), ratio = devicePixelRatio;
+      return { backing: `${c.width}x${c.height}`, box: `${(r.width * ratio).toFixed(3)}x${(r.height * ratio).toFixed(3)}`,
+               screen: `${innerWidth * ratio}x${innerHeight * ratio}`,
+               ok: Math.abs(r.width * ratio - c.width) < 0.1 && Math.abs(r.height * ratio - c.height) < 0.1 &&
+                   c.width >= innerWidth * ratio - 0.01 && c.height >= innerHeight * ratio - 0.01 };
+    }), (v) => v.ok, `the canvas to fit the pixels of ${width} x ${height} at ${deviceScaleFactor}`).catch((e) => ({ error: e.message }));
+  };
+  for (const [w, h, ratio] of [[412, 915, 2.625], [393, 851, 2.75]]) {
+    const fit = await fits(w, h, ratio);
+    check(fit.ok, `at ${w} x ${h} points and ${ratio} pixels a point the canvas's backing is its box pixel for pixel and covers the screen (${fit.error ?? `backing ${fit.backing}, box ${fit.box}, screen ${fit.screen}`})`);
+  }
+  lines.errors.push(...oddLines.errors);
+  await odd.close();
+  await page.bringToFront();
+
   // What the page shows is the menu, not a blank canvas: a canvas of one colour packs
   // into a PNG of a few KB, the drawn menu into tens of KB.
   await settled(page, 'Canvas/Word');
   const menuShot = await page.screenshot();
   check(menuShot.length > 15000, `the menu draws on the page (its picture packs into ${menuShot.length} bytes)`);
+  await until(page, () => probe(page, NATIVE_AD), (v) => v?.shown, 'the menu\'s native ad');
+  const native = readAdTexts(...await Promise.all(['Title', 'Description', 'Action/Text']
+    .map(async (part) => (await probe(page, `${NATIVE_AD}/${part}`))?.text ?? '')));
+  check(native[0].includes(AD_MARK) && native.every((t) => t && !LATIN.test(t)),
+        `the menu's native test ad is Persian and marked as a test ad (${native.join(' / ')})`);
   // A phone's browser holds sound back until the first tap; headless Chromium lets it
   // play at once, so the test holds it back as a phone would.
   const soundBefore = await page.evaluate(async () => {
@@ -398,6 +445,9 @@ try {
   await tapUntilScene(page, lines, 'Canvas/Word', 'level');
   await tapUntilScene(page, lines, 'Canvas/Pages/Page 1/Level 1', 'game');
   check(true, 'a tap on level 1 opened it');
+  const { strip } = await until(page, () => adOverlay(page), (o) => o.strip, 'the level\'s test banner');
+  readAdTexts(strip);
+  check(strip.includes(AD_MARK) && !LATIN.test(strip), `the level's test banner is Persian and marked as a test ad (${strip})`);
 
   const answer = firstAnswer();
   const cdp = await context.newCDPSession(page);
@@ -412,6 +462,24 @@ try {
   const pictureAt = loaded.find((l) => l.url === pictureUrl)?.at;
   check(pictureAt > first.at && !loaded.some((l) => l.url.includes('/pictures/') && l.at <= first.at),
         `level 1's picture was fetched when the level showed it, and no picture before the first frame`);
+  // The pictures are straight alpha: along the apple's soft edge its red keeps its
+  // strength while the coverage falls. (Premultiplied, the colour fell with the coverage,
+  // and blended as straight alpha every picture had a dark rim.)
+  const edge = await page.evaluate(async (src) => {
+    const picture = await createImageBitmap(await (await fetch(src)).blob(), { premultiplyAlpha: 'none' });
+    const canvas = new OffscreenCanvas(picture.width, picture.height), drawing = canvas.getContext('2d');
+    drawing.drawImage(picture, 0, 0);
+    const d = drawing.getImageData(0, 0, canvas.width, canvas.height).data;
+    let soft = 0, brighter = 0;
+    for (let i = 0; i < d.length; i += 4) {
+      if (d[i + 3] < 32 || d[i + 3] >= 224) continue;
+      ++soft;
+      if (Math.max(d[i], d[i + 1], d[i + 2]) > d[i + 3] + 8) ++brighter;
+    }
+    return { soft, brighter };
+  }, pictureUrl);
+  check(edge.soft > 50 && edge.brighter > edge.soft / 2,
+        `level 1's picture is straight alpha: ${edge.brighter} of its ${edge.soft} soft edge pixels are brighter than their coverage`);
   if (screenshot) await page.screenshot({ path: screenshot });
 
   // The saves outlive the page: the win's save is copied to IndexedDB as it is made —
@@ -447,6 +515,16 @@ try {
                            'the daily reward to be paid');
   check(timeRequests > asked, `the page's server's Date header pays the calendar's first reward (${paid.text} coins), asked of the server itself`);
 
+  // The video for coins: a Persian panel with a Persian countdown; closed early, it pays nothing.
+  await until(page, () => probe(page, 'Canvas/Calendar/Panel'), (v) => v && !v.shown, 'the calendar to close');
+  await tapObject(page, 'Canvas/FreeCoins');
+  const { panel } = await until(page, () => adOverlay(page), (o) => o.panel?.caption, 'the rewarded test video');
+  readAdTexts(panel.title, panel.caption);
+  check(panel.title.includes(AD_MARK) && ![panel.title, panel.caption].some((t) => LATIN.test(t)),
+        `the rewarded test video is Persian and marked as a test ad (${panel.title.replace('\n', ' / ')} / ${panel.caption})`);
+  await tap(page, await pagePoint(page, AD_CLOSE));
+  await until(page, () => adOverlay(page), (o) => !o.panel, 'the rewarded test video to close');
+  check(Number((await probe(page, COINS)).text) === Number(paid.text), 'the rewarded test video closed early pays nothing');
 
   // A switch turned in the settings is written but not saved; when the page is hidden
   // (a phone switching apps), the game saves it and the copy reaches IndexedDB.
@@ -674,6 +752,10 @@ try {
         musicThen !== musicBefore && keptAfter.sedamusic === musicThen,
         `after both tabs close the saves hold the first tab's win and the second's later switch, not the win it made while the first held them (picture ${keptAfter.level}, combined ${keptAfter.level2 ?? 0}, ${keptAfter.myEmtiyaz} coins, music ${musicBefore} then ${keptAfter.sedamusic})`);
   await after.close();
+
+  const english = adTextsRead.filter((t) => ENGLISH_AD_TEXT.test(t));
+  check(adTextsRead.length >= 6 && english.length === 0,
+        `no English test-ad text shows (${adTextsRead.length} read${english.length ? '; English: ' + english.join(', ') : ''})`);
 
   lines.errors.push(...refusedLines.errors, ...fullLines.errors, ...storeLines.errors, ...linkedLines.errors,
                     ...secondLines.errors, ...afterLines.errors);

@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "app/KeyboardTaps.h"
+#include "backends/sdl/AdOverlay.h"
 #include "platform/object/Engine.h"
 #include "platform/services/Prefs.h"
 #include "platform/services/Services.h"
@@ -16,10 +17,14 @@ namespace kalameh::web {
 
 namespace {
 platform::Engine* probed = nullptr;
+const platform::sdl::AdOverlay* overlay = nullptr;
 std::string answer;  // the last answer, alive until the next call (the page copies it at once)
 }  // namespace
 
-void PageProbe::Attach(platform::Engine* engine) { probed = engine; }
+void PageProbe::Attach(platform::Engine* engine, const platform::sdl::AdOverlay* adOverlay) {
+  probed = engine;
+  overlay = adOverlay;
+}
 
 namespace {
 
@@ -47,6 +52,16 @@ const char* DescribeStore(platform::Engine* engine) {
   return answer.c_str();
 }
 
+// What the test ads show over the game now.
+const char* DescribeOverlay() {
+  nlohmann::json out{{"strip", nullptr}, {"panel", nullptr}};
+  if (overlay && overlay->stripShown()) out["strip"] = overlay->strip().caption;
+  if (overlay && overlay->panelShown())
+    out["panel"] = {{"title", overlay->panel().title}, {"caption", overlay->panel().caption}};
+  answer = out.dump();
+  return answer.c_str();
+}
+
 }  // namespace
 
 }  // namespace kalameh::web
@@ -62,3 +77,5 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* kalameh_key_for(const char* letter) 
   using kalameh::web::probed;
   return kalameh::web::Describe(probed && letter ? kalameh::desktop::KeyboardTaps::KeyForTyped(*probed, letter) : nullptr);
 }
+
+extern "C" EMSCRIPTEN_KEEPALIVE const char* kalameh_ad_overlay() { return kalameh::web::DescribeOverlay(); }

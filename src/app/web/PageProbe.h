@@ -6,19 +6,24 @@
 // the centre, y up), its own horizontal scale and, for a label, "text"; or
 // null when no object has that path; kalameh_key_for(letter) the same of the key that
 // typing that letter would press now (null: none shows it); kalameh_saved() every key
-// of the preference store as the run reads it ({"myEmtiyaz":25,...}). It only reads;
-// the game never depends on it.
+// of the preference store as the run reads it ({"myEmtiyaz":25,...}); kalameh_ad_overlay()
+// what the test ads show over the game: {"strip":"...","panel":{"title":"...","caption":"..."}},
+// each null while it is hidden. They only read; the game never depends on them.
 
 namespace platform {
 class Engine;
+namespace sdl {
+class AdOverlay;
 }
+}  // namespace platform
 
 namespace kalameh::web {
 
 class PageProbe {
  public:
-  // The engine the probe reads (nullptr: none; every path then reads as null).
-  static void Attach(platform::Engine* engine);
+  // The engine and the ad overlay the probe reads (nullptr: none; every path then reads
+  // as null, and the overlay as hidden).
+  static void Attach(platform::Engine* engine, const platform::sdl::AdOverlay* overlay);
 };
 
 }  // namespace kalameh::web

@@ -4,6 +4,7 @@
 #include <emscripten/emscripten.h>
 
 #include "app/KeyboardTaps.h"
+#include "app/PersianTestAds.h"
 #include "app/web/PageProbe.h"
 #include "app/web/WebServices.h"
 #include "backends/testads/AdOverlayScreen.h"
@@ -38,7 +39,9 @@ namespace kalameh::web {
 WebGame::WebGame(const SceneRegistrar& registerScenes)
     : overlay_(std::make_unique<platform::sdl::AdOverlay>()),
       adScreen_(std::make_unique<platform::AdOverlayScreen>(*overlay_)) {
-  services_.ads = std::make_unique<platform::TestAdNetwork>(engine_, *adScreen_);
+  // The same Persian test ads as the desktop's: the network's own defaults are English.
+  services_.ads = std::make_unique<platform::TestAdNetwork>(
+      engine_, *adScreen_, platform::TestAdNetwork::FailuresFromEnvironment(), desktop::PersianTestAds::Texts());
   FillWebServices(services_, engine_);
   engine_.setServices(&services_);
   registerScenes(engine_.scenes());
@@ -46,7 +49,7 @@ WebGame::WebGame(const SceneRegistrar& registerScenes)
 
 WebGame::~WebGame() {
   if (running == this) running = nullptr;
-  PageProbe::Attach(nullptr);
+  PageProbe::Attach(nullptr, nullptr);
   for (platform::GameObject* root : engine_.roots()) engine_.Destroy(*root);
   engine_.FlushDestroys();
   engine_.setServices(nullptr);
@@ -84,7 +87,7 @@ bool WebGame::Start(const std::string& firstScene) {
   }
   engine_.LoadSceneImmediately(firstScene);
   running = this;
-  PageProbe::Attach(&engine_);
+  PageProbe::Attach(&engine_, overlay_.get());
   // 0: at the display's own rate (requestAnimationFrame); the game's steps stay fixed.
   emscripten_set_main_loop_arg(&WebGame::BrowserFrame, this, 0, 0);
   return true;

@@ -305,8 +305,9 @@ void SceneRenderer::drawOverlay(const Viewport& viewport) {
   drawText(overlay_->panel().title, BaseDirection::FromText, 80, Color::White(), at({0, 120}), {1000, 200});
   drawText(overlay_->panel().caption, BaseDirection::FromText, 48, {0.8f, 0.8f, 0.85f, 1}, at({0, -20}), {1000, 120});
   fillRounded(at(close.centre), close.size, RoundedRect::RadiusFor(close.size), {0.9f, 0.9f, 0.92f, 1});
-  // The close mark is a picture, not a letter: it reads the same in every language.
-  drawPicture(Picture::Emoji("\u2716\uFE0F"), at(close.centre), close.size * 0.55f, Color::White(), true);
+  // The close mark is a picture, not a letter: it reads the same in every language. Written
+  // out, not escaped, so the picture baker finds it here too.
+  drawPicture(Picture::Emoji("✖️"), at(close.centre), close.size * 0.55f, Color::White(), true);
 }
 
 }  // namespace platform::sdl

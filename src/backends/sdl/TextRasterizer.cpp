@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "backends/sdl/SdlFonts.h"
+#include "backends/sdl/StraightAlpha.h"
 
 namespace platform::sdl {
 
@@ -224,7 +225,9 @@ SDL_Surface* TextRasterizer::RenderEmoji(const std::string& sequence) {
   // A picture of several emoji reads right to left like the Persian around it: the first
   // stands at the right. Joined sequences still shape into their one glyph.
   TTF_SetFontDirection(font, TTF_DIRECTION_RTL);
-  return TTF_RenderUTF8_Blended(font, sequence.c_str(), kWhite);
+  SDL_Surface* picture = TTF_RenderUTF8_Blended(font, sequence.c_str(), kWhite);
+  StraightAlpha::FromPremultiplied(picture);
+  return picture;
 }
 
 }  // namespace platform::sdl

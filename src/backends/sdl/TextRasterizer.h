@@ -15,8 +15,8 @@
 // height holds, and a line cut short (or too wide) ends in an ellipsis "…" after its
 // last whole word that fits (or its last letters, for one word alone too wide).
 //
-// Emoji: the colour emoji font drawn at its one bitmap strike, in its own colours; the
-// renderer scales it to the size the layout asks for.
+// Emoji: the colour emoji font drawn at its one bitmap strike, in its own colours, with
+// straight alpha (see StraightAlpha); the renderer scales it to the size the layout asks for.
 //
 // Both return a new surface the caller frees (SDL_FreeSurface), or nullptr when there
 // is nothing to draw or no font.

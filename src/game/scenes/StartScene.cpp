@@ -101,11 +101,18 @@ void Categories(Menu& m) {
   }
 }
 
+// The daily buttons, side by side under the categories and as wide together. They grow
+// past their size: their entrance overshoots by about a tenth and, once the menu is in,
+// they pulse for ever (the mission button to 1.08, the reward button to 1.03). A 40-unit
+// gap at rest leaves some room between them at the height of either.
+constexpr platform::Vec2 kDailySize{360, 140};
+constexpr float kDailyX = 200;
+
 // The daily buttons; their pop-ups (and the buttons' bindings) come with the panels.
 void DailyButtons(Menu& m, platform::Transform& coinTarget) {
-  Button& mission = m.kit.IconButton("DailyMission", m.canvas, {195, -330}, {370, 140}, Palette::kGood, "🎯",
+  Button& mission = m.kit.IconButton("DailyMission", m.canvas, {kDailyX, -330}, kDailySize, Palette::kGood, "🎯",
                                      "مأموریت‌ها", Palette::kBody);
-  Button& reward = m.kit.IconButton("DailyReward", m.canvas, {-195, -330}, {370, 140}, Palette::kAccent, "🎁",
+  Button& reward = m.kit.IconButton("DailyReward", m.canvas, {-kDailyX, -330}, kDailySize, Palette::kAccent, "🎁",
                                     "جایزه روزانه", Palette::kBody);
   DarkCaption(reward);
   Clicky(m, mission);

@@ -3,9 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
+#include <algorithm>
 #include <cstdlib>
 
 #include "DrawingFixture.h"
+#include "backends/sdl/SdlFonts.h"
+#include "backends/sdl/TextRasterizer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RtlText.h"
@@ -95,6 +100,45 @@ TEST_F(SceneRendererTest, AnEmojiPictureDrawsInItsOwnColoursFittedToItsRectangle
   EXPECT_LT(centre.g, 90) << centre;
   // Fitted keeping its shape: 200 x 200 in the middle, nothing out at the sides.
   EXPECT_TRUE(Near(at({-180, 0}), kBackground)) << at({-180, 0});
+}
+
+// Over a backdrop of the emoji's own darkest colour, drawn as large as the question frame
+// draws it (over three screen pixels a picture pixel), a straight blend never goes below
+// the backdrop: every pixel mixes two colours no darker than it. A premultiplied edge
+// blended as straight, or one filtered with the black of the clear pixels beside it,
+// leaves a dark rim.
+TEST_F(SceneRendererTest, AnEmojiBlendsIntoABackdropWithoutADarkRim) {
+  platform::sdl::SdlFonts fonts;
+  SDL_Surface* raw = platform::sdl::TextRasterizer(fonts).RenderEmoji("⬜");
+  ASSERT_NE(raw, nullptr);
+  int darkest = 255;
+  for (int y = 0; y < raw->h; ++y)
+    for (int x = 0; x < raw->w; ++x) {
+      Uint8 r, g, b, a;
+      SDL_GetRGBA(static_cast<const Uint32*>(raw->pixels)[y * raw->pitch / 4 + x], raw->format, &r, &g, &b, &a);
+      if (a == 255) darkest = std::min({darkest, int(r), int(g), int(b)});
+    }
+  const int pictureWidth = raw->w;
+  SDL_FreeSurface(raw);
+  const float grey = darkest / 255.0f;
+  image("Backdrop", {grey, grey, grey, 1}, {0, 0}, {1000, 1000});
+  const float side = 900;
+  image("Square", kWhite, {0, 0}, {side, side}).setPicture(platform::Picture::Emoji("⬜"));
+  render();
+  const platform::sdl::Viewport view(renderer.width(), renderer.height());
+  ASSERT_GT(view.toPixels({side, 0}).x - view.toPixels({0, 0}).x, 3 * pictureWidth / 2);
+  const Vec2 from = view.toPixels({-side / 2, side / 2}), to = view.toPixels({side / 2, -side / 2});
+  int darkened = 0, seen = 0;
+  Rgba darkestSeen{255, 255, 255, 255};
+  for (int y = static_cast<int>(from.y); y <= static_cast<int>(to.y); ++y)
+    for (int x = static_cast<int>(from.x); x <= static_cast<int>(to.x); ++x) {
+      const Rgba c = renderer.pixel(x, y);
+      ++seen;
+      if (std::min({c.r, c.g, c.b}) < darkest - 4) ++darkened;
+      if (c.r + c.g + c.b < darkestSeen.r + darkestSeen.g + darkestSeen.b) darkestSeen = c;
+    }
+  EXPECT_GT(seen, 100000);
+  EXPECT_EQ(darkened, 0) << "darkest " << darkestSeen << " on a backdrop of grey " << darkest;
 }
 
 TEST_F(SceneRendererTest, TextsDrawInTheirColourInsideTheirBoxAndLongOnesShrinkToFit) {

@@ -5,6 +5,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "backends/sdl/SdlFonts.h"
 #include "backends/sdl/TextRasterizer.h"
 
@@ -131,6 +134,34 @@ TEST_F(TextRasterizerTest, AnEmojiSequenceBecomesOneColourGlyphAtTheFontsStrike)
   EXPECT_GT(family.w, 0);
   EXPECT_LT(family.w, single.w * 3 / 2);  // joined, not three faces side by side
   EXPECT_EQ(emojiSize("").w, 0);
+}
+
+// The white square is drawn in two greys, a darker ring round a lighter middle: an edge
+// pixel's straight colour is one of them, not that colour times its coverage.
+TEST_F(TextRasterizerTest, AnEmojisEdgePixelsKeepTheirColourAsStraightAlpha) {
+  SDL_Surface* s = raster.RenderEmoji("⬜");
+  ASSERT_NE(s, nullptr);
+  ASSERT_EQ(SDL_LockSurface(s), 0);
+  int darkestDrawn = 255, edges = 0, brighterThanCoverage = 0;
+  std::vector<int> edgeGreys;
+  for (int y = 0; y < s->h; ++y)
+    for (int x = 0; x < s->w; ++x) {
+      Uint8 r, g, b, a;
+      SDL_GetRGBA(static_cast<const Uint32*>(s->pixels)[y * s->pitch / 4 + x], s->format, &r, &g, &b, &a);
+      if (a == 255) darkestDrawn = std::min<int>(darkestDrawn, r);
+      if (a == 0 || a == 255) continue;
+      ++edges;
+      if (std::max({r, g, b}) > a) ++brighterThanCoverage;
+      if (a >= 32) edgeGreys.push_back(std::min({r, g, b}));
+    }
+  SDL_UnlockSurface(s);
+  SDL_FreeSurface(s);
+  ASSERT_GT(edges, 20);
+  EXPECT_GT(brighterThanCoverage, edges / 2);
+  ASSERT_FALSE(edgeGreys.empty());
+  // Rounded from a fraction of a level at the faintest edges: a few levels of slack.
+  const int darkestEdge = *std::min_element(edgeGreys.begin(), edgeGreys.end());
+  EXPECT_GE(darkestEdge, darkestDrawn - 4) << "the darkest drawn grey is " << darkestDrawn;
 }
 
 }  // namespace kalameh::test

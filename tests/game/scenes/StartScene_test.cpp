@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 
@@ -91,6 +92,64 @@ TEST(StartSceneTest, TheMissionButtonOpensTheDayOnePanelAndItsCloseHidesIt) {
   EXPECT_TRUE(Shown(open, "Canvas/Missions/Panel/Backdrop"));
 
   EXPECT_FALSE(Shown(run.dumps[2], kMissions + "Claim"));
+}
+
+// The left and right edges of an element as drawn now, in canvas units.
+struct Span {
+  float left, right;
+};
+Span SpanOf(const platform::GameObject& o) {
+  platform::Vec3 corners[4];
+  o.rectTransform()->worldCorners(corners);
+  return {std::min({corners[0].x, corners[1].x, corners[2].x, corners[3].x}),
+          std::max({corners[0].x, corners[1].x, corners[2].x, corners[3].x})};
+}
+
+// Side by side on one row, the daily buttons overshoot as they come in and pulse for
+// ever once the menu is in (the mission one the more); however their growths fall, a gap
+// stays between them.
+TEST(StartSceneTest, TheTwoPulsingDailyButtonsNeverTouch) {
+  platform::ClassValues::instance().ResetAll();
+  std::ostringstream out, err;
+  headless::HeadlessRunner runner(out, err);
+  ASSERT_TRUE(runner.configure({})) << err.str();
+  RegisterGameScenes(runner.engine().scenes());
+  float narrowestGap = 1e9f, missionPeak = 0, rewardPeak = 0;
+  Span missionRest{}, rewardRest{};
+  int frames = 0;
+  runner.setFrameObserver([&] {
+    const platform::GameObject* mission = runner.engine().FindPath("Canvas/DailyMission");
+    const platform::GameObject* reward = runner.engine().FindPath("Canvas/DailyReward");
+    if (!mission || !reward) return;
+    ++frames;
+    const Span m = SpanOf(*mission), r = SpanOf(*reward);
+    // The mission button stands on the right, where a right-to-left row begins.
+    narrowestGap = std::min(narrowestGap, m.left - r.right);
+    const float ms = mission->transform().localScale().x, rs = reward->transform().localScale().x;
+    if (frames == 100) {  // the entrance over, before either pulse starts
+      missionRest = m;
+      rewardRest = r;
+    }
+    if (frames > 100) {
+      missionPeak = std::max(missionPeak, ms);
+      rewardPeak = std::max(rewardPeak, rs);
+    }
+  });
+  // The entrance ends after 1.43 s; the pulses start 4 and 4.5 s later and take 1.4 and 1.6 s a beat.
+  auto parsed = headless::ParseScript("wait 12\n");
+  ASSERT_TRUE(parsed.ok()) << parsed.error;
+  ASSERT_EQ(runner.run(parsed.commands), 0) << err.str();
+  ASSERT_GT(frames, 600);
+  // Both pulses were seen at their height, so the gap measured is the one they leave.
+  EXPECT_GT(missionPeak, 1.07f);
+  EXPECT_GT(rewardPeak, 1.025f);
+  EXPECT_GT(narrowestGap, 0) << "the buttons overlap by " << -narrowestGap << " units";
+  // Even at both heights at once, the two still stand apart.
+  const float missionCentre = (missionRest.left + missionRest.right) / 2,
+              rewardCentre = (rewardRest.left + rewardRest.right) / 2;
+  const float worstGap = (missionCentre - (missionRest.right - missionRest.left) / 2 * missionPeak) -
+                         (rewardCentre + (rewardRest.right - rewardRest.left) / 2 * rewardPeak);
+  EXPECT_GE(worstGap, 10) << "at the height of both pulses";
 }
 
 TEST(StartSceneTest, TheBackdropOfAnOpenPanelKeepsTheMenuFromTaps) {
