@@ -735,7 +735,14 @@ try {
   // Now it keeps them: a switch it saves reaches IndexedDB.
   await tapUntilShown(second, 'Canvas/Settings', 'Canvas/SettingsMenu/Panel');
   const musicBefore = (await saved(second)).sedamusic;
-  await tapObject(second, 'Canvas/SettingsMenu/Panel/Card/Music');
+  // A tap during the panel's entrance may land before the switch takes presses: tap again
+  // until the switch's new value is written (the store as the run reads it).
+  for (let attempt = 0; attempt < 5 && (await saved(second)).sedamusic === musicBefore; ++attempt) {
+    await tapObject(second, 'Canvas/SettingsMenu/Panel/Card/Music');
+    const deadline = Date.now() + 3000;
+    while (Date.now() < deadline && (await saved(second)).sedamusic === musicBefore)
+      await second.evaluate(() => new Promise((r) => requestAnimationFrame(() => r())));
+  }
   await hidePage(second);
   await until(second, () => savesKeptAsTheyAre(second), (same) => same, 'IndexedDB to hold the second tab\'s save');
   const musicThen = (await saved(second)).sedamusic;
