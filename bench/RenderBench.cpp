@@ -4,7 +4,9 @@
 // Each reports the mean milliseconds per frame and the textures made per frame; `/1`
 // variants paint a single pixel, so they time the drawing work without the software
 // rasterizer (a phone's GPU does that part). A resize sweep from 360 to 1440 pixels wide
-// reports the memory, the textures and the open files it leaves.
+// reports the memory, the textures and the open files it leaves. `fingerprint/...` times
+// the window's "did the frame change" digest on the steady scenes, a tick each, and
+// reports the objects it digests against those shown in the whole tree.
 //
 // Run: build/<dir>/bench/kalameh_bench_render [--benchmark_filter=...]
 // Peak RSS is the process's: run one benchmark per process to read it for that one.
@@ -27,12 +29,14 @@
 #include "app/headless/ScriptParser.h"
 #include "platform/RegisterPlatformTypes.h"
 #include "platform/object/ClassValues.h"
+#include "backends/sdl/FrameFingerprint.h"
 #include "backends/sdl/OffscreenRenderer.h"
 #include "backends/sdl/SceneRenderer.h"
 #include "backends/sdl/Viewport.h"
 #include "game/scenes/GameScenes.h"
 #include "game/levels/LevelTables.h"
 #include "game/scenes/RegisterGameTypes.h"
+#include "platform/ui/DrawOrder.h"
 
 // Every allocation through operator new is counted, so the benchmark can say how many a
 // drawn frame makes (steady frames should make none).
@@ -204,6 +208,47 @@ void BM_ResizeSweep(benchmark::State& state) {
   }
 }
 
+// The fingerprint of every measured tick of a steady scene, as the window takes it.
+void BM_Fingerprint(benchmark::State& state, const std::string& name) {
+  double ms = 0, visited = 0, shown = 0;
+  int ticks = 0;
+  for (auto _ : state) {
+    platform::ClassValues::instance().ResetAll();
+    std::ostringstream out, err;
+    kalameh::headless::HeadlessRunner runner(out, err);
+    kalameh::RegisterGameScenes(runner.engine().scenes());
+    kalameh::headless::RunnerOptions options;
+    options.seed = 7;
+    options.clock = "2026-12-22 12:00:00";
+    runner.configure(options);
+    const platform::sdl::Viewport view(kWidth, kHeight);
+    platform::sdl::FrameFingerprint fingerprint;
+    double iterationMs = 0;
+    runner.setFrameObserver([&] {
+      if (runner.engine().services().prefs->GetInt(kMeasured) != 1) return;
+      const auto start = std::chrono::steady_clock::now();
+      benchmark::DoNotOptimize(fingerprint.of(runner.engine(), view, nullptr));
+      iterationMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+      visited += static_cast<double>(fingerprint.objectsVisited());
+      shown += static_cast<double>(platform::DrawOrder::Walk(runner.engine()).size());
+      ++ticks;
+    });
+    const Scenario scenario = Named(name);
+    auto parsed = kalameh::headless::ParseScript(scenario.before + "pref " + kMeasured + " int 1\n" +
+                                                 scenario.measured + "pref " + kMeasured + " int 0\n");
+    if (parsed.ok()) runner.run(parsed.commands);
+    state.SetIterationTime(iterationMs / 1000.0);
+    ms += iterationMs;
+  }
+  if (ticks == 0) {
+    state.SkipWithError("the scenario measured no tick");
+    return;
+  }
+  state.counters["ms_per_tick"] = ms / ticks;
+  state.counters["objects_digested"] = visited / ticks;
+  state.counters["objects_shown"] = shown / ticks;
+}
+
 void RegisterScenes() {
   for (const char* name : {"menu_entrance", "menu_steady", "level_entrance", "level_steady", "game_entrance",
                            "game_steady", "game_win", "game3_win"})
@@ -213,6 +258,12 @@ void RegisterScenes() {
         ->Iterations(2)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
+  for (const char* name : {"menu_steady", "level_steady", "game_steady"})
+    benchmark::RegisterBenchmark((std::string("fingerprint/") + name).c_str(),
+                                 [name = std::string(name)](benchmark::State& s) { BM_Fingerprint(s, name); })
+        ->Iterations(2)
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark("resize_sweep", BM_ResizeSweep)->Iterations(1)->Unit(benchmark::kMillisecond);
 }
 

@@ -3,12 +3,14 @@
 #include <emscripten/emscripten.h>
 
 #include <nlohmann/json.hpp>
+#include <cmath>
 #include <string>
 #include <variant>
 
 #include "app/KeyboardTaps.h"
 #include "backends/sdl/AdOverlay.h"
 #include "platform/object/Engine.h"
+#include "platform/object/RectTransform.h"
 #include "platform/services/Prefs.h"
 #include "platform/services/Services.h"
 #include "platform/ui/Label.h"
@@ -34,6 +36,12 @@ const char* Describe(const platform::GameObject* o) {
     const platform::Vec3 at = o->transform().position();
     const platform::Vec3 scale = o->transform().localScale();
     nlohmann::json out{{"shown", o->activeInHierarchy()}, {"x", at.x}, {"y", at.y}, {"scale", scale.x}};
+    // Its drawn size in canvas units (its rectangle through every scale above it).
+    if (const platform::RectTransform* rect = o->rectTransform()) {
+      const platform::Affine2D m = rect->localToWorld();
+      out["w"] = std::abs(rect->sizeDelta().x) * std::hypot(m.a, m.b);
+      out["h"] = std::abs(rect->sizeDelta().y) * std::hypot(m.c, m.d);
+    }
     if (const auto* label = o->GetComponent<platform::Label>()) out["text"] = label->text();
     answer = out.dump();
   }

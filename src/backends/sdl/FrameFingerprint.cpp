@@ -6,6 +6,7 @@
 #include "platform/object/Engine.h"
 #include "platform/object/RectTransform.h"
 #include "backends/sdl/AdOverlay.h"
+#include "backends/sdl/Culling.h"
 #include "platform/ui/DrawOrder.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -91,10 +92,21 @@ void AddOverlay(Digest& d, const AdOverlay& overlay) {
 }  // namespace
 
 std::uint64_t FrameFingerprint::Of(const Engine& engine, const Viewport& viewport, const AdOverlay* overlay) {
+  FrameFingerprint fingerprint;
+  return fingerprint.of(engine, viewport, overlay);
+}
+
+std::uint64_t FrameFingerprint::of(const Engine& engine, const Viewport& viewport, const AdOverlay* overlay) {
   Digest d;
   d.add(viewport.pixelWidth());
   d.add(viewport.pixelHeight());
-  for (const DrawItem& item : DrawOrder::Walk(engine)) {
+  culled_ = 0;
+  DrawOrder::WalkInto(engine, list_, [&](const GameObject& object) {
+    const bool shows = Culling::MayShow(object, viewport);
+    if (!shows) ++culled_;
+    return shows;
+  });
+  for (const DrawItem& item : list_) {
     const RectTransform* rect = item.object->rectTransform();
     if (!rect) continue;
     const float pixelsPerUnit = AddPlacement(d, *rect, viewport);

@@ -11,6 +11,7 @@
 #include "platform/object/Engine.h"
 #include "platform/object/RectTransform.h"
 #include "backends/sdl/AdOverlay.h"
+#include "backends/sdl/Culling.h"
 #include "backends/sdl/RoundedRect.h"
 #include "platform/services/Settings.h"
 #include "platform/ui/DrawOrder.h"
@@ -89,6 +90,7 @@ SceneRenderer::~SceneRenderer() = default;
 
 SceneRenderer::Stats SceneRenderer::stats() const {
   Stats s;
+  s.draws = static_cast<std::uint64_t>(drawsTimed_);
   s.texturesCreated = cache_.created();
   s.texturesLive = cache_.live();
   s.textureBytes = cache_.bytes();
@@ -137,17 +139,7 @@ void SceneRenderer::drawTree(const Engine& engine, const Viewport& viewport) {
 }
 
 bool SceneRenderer::mayShow(const GameObject& object) {
-  const Transform& transform = object.transform();
-  Bounds2D box = transform.subtreeBounds();
-  bool shows = false;
-  if (!box.empty()) {
-    box = box.through(transform.localToWorld());
-    const Viewport& v = *viewport_;
-    Vec2 a = v.toPixels(box.min), b = v.toPixels(box.max);
-    float margin = kCullMargin * v.scale();
-    shows = std::max(a.x, b.x) + margin >= 0 && std::min(a.x, b.x) - margin <= static_cast<float>(v.pixelWidth()) &&
-            std::max(a.y, b.y) + margin >= 0 && std::min(a.y, b.y) - margin <= static_cast<float>(v.pixelHeight());
-  }
+  const bool shows = Culling::MayShow(object, *viewport_);
   if (!shows) ++subtreesCulled_;
   return shows;
 }

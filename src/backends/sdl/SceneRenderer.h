@@ -25,7 +25,8 @@
 //
 // Nothing that cannot be seen is drawn: a subtree whose combined bounds
 // (Transform::subtreeBounds, widened by kCullMargin for text that overflows its box)
-// lie wholly outside the target is skipped whole, at the cost of one bounds test.
+// lie wholly outside the target is skipped whole, at the cost of one bounds test
+// (Culling, which the frame fingerprint shares).
 // Once its buffers have grown, a frame allocates nothing: the draw list, the key of the
 // cache and the vertex buffers are kept, and rounded boxes take their outline from a
 // cache per size and radius.
@@ -40,6 +41,7 @@
 #include <vector>
 
 #include "platform/object/Transform.h"
+#include "backends/sdl/Culling.h"
 #include "backends/sdl/EmojiSource.h"
 #include "backends/sdl/PictureFiles.h"
 #include "backends/sdl/SdlFonts.h"
@@ -69,7 +71,7 @@ class SceneRenderer {
   // The folder image files are read from when KALAMEH_PICTURE_DIR does not say.
   static std::string DefaultPictureFolder();
   // How far, in canvas units, a subtree may lie outside the target and still be drawn.
-  static constexpr float kCullMargin = 64;
+  static constexpr float kCullMargin = Culling::kMargin;
 
   explicit SceneRenderer(SDL_Renderer* renderer, std::string pictureFolder = DefaultPictureFolder());
   ~SceneRenderer();
@@ -90,6 +92,7 @@ class SceneRenderer {
 
   // What drawing costs, for the headless runner's dump and the benchmark.
   struct Stats {
+    std::uint64_t draws = 0;            // Draw calls since the renderer was made
     std::uint64_t texturesCreated = 0;  // since the renderer was made
     std::size_t texturesLive = 0;
     std::size_t textureBytes = 0;  // 4 bytes a texture pixel

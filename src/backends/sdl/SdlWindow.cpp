@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include "backends/sdl/FrameFingerprint.h"
 
 namespace platform::sdl {
 
@@ -58,7 +57,7 @@ int SdlWindow::WatchEvents(void* self, SDL_Event* event) {
 void SdlWindow::Present(const Engine& engine) {
   if (!ok()) return;
   const Viewport view = viewport();
-  const std::uint64_t fingerprint = FrameFingerprint::Of(engine, view, scene_->overlay());
+  const std::uint64_t fingerprint = fingerprint_.of(engine, view, scene_->overlay());
   const unsigned now = SDL_GetTicks();
   if (!mustRedraw_ && fingerprint == shownFingerprint_ && now - shownAt_ < kRedrawMs) {
     ++kept_;

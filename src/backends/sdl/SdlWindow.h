@@ -13,6 +13,7 @@
 #include <string>
 
 #include "platform/object/Vec.h"
+#include "backends/sdl/FrameFingerprint.h"
 #include "backends/sdl/SceneRenderer.h"
 #include "backends/sdl/Viewport.h"
 
@@ -54,6 +55,8 @@ class SdlWindow {
   int PixelAt(int x, int y) const;
 
   SceneRenderer& scene() { return *scene_; }
+  // The last frame's fingerprint walk (what it visited and culled).
+  const FrameFingerprint& fingerprint() const { return fingerprint_; }
   SDL_Window* window() const { return window_; }
 
  private:
@@ -64,6 +67,7 @@ class SdlWindow {
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<SceneRenderer> scene_;
   std::string error_;
+  FrameFingerprint fingerprint_;
   std::uint64_t shownFingerprint_ = 0;
   unsigned shownAt_ = 0;  // SDL ticks
   bool mustRedraw_ = true;
