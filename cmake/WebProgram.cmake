@@ -1,5 +1,6 @@
 # The browser's program and its page, in KALAMEH_WEB_SITE: index.html, kalameh.js,
-# kalameh.wasm, kalameh.data (the assets and fonts the first frame needs), pictures/
+# kalameh.wasm, kalameh.data (the assets and fonts the first frame needs), sounds/music.ogg
+# (fetched once the game shows), pictures/
 # (the pictures drawn ahead of time, fetched one by one when a scene shows them), and
 # what makes it an installable app that plays offline: manifest.webmanifest, icons/ and
 # the service worker sw.js.
@@ -19,20 +20,30 @@ foreach(input IN ITEMS ${KALAMEH_NATIVE_ASSETS}/content ${KALAMEH_BAKED_PICTURES
   endif()
 endforeach()
 
-# The packed file system: /assets as the desktop has it beside its program, plus the fonts
-# and the list of baked pictures.
+# The packed file system: /assets as the desktop has it beside its program, but for the
+# music (fetched beside the page once the game shows: the first frame does not need it),
+# plus the fonts cut to the characters the game shows (web/fontcut.py, which fails when a
+# shown character is in none of them) and the list of baked pictures.
 set(stage ${CMAKE_BINARY_DIR}/packed/assets)
 set(stamp ${CMAKE_BINARY_DIR}/packed.stamp)
+set(late_music ${CMAKE_BINARY_DIR}/packed/music.ogg)
 file(GLOB_RECURSE native_assets CONFIGURE_DEPENDS ${KALAMEH_NATIVE_ASSETS}/*)
+file(GLOB_RECURSE shown_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*.cpp ${CMAKE_SOURCE_DIR}/src/*.h)
+# Debian's python, which has Debian's fontTools (python3-fonttools), whatever else PATH holds.
+find_program(KALAMEH_FONT_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
 add_custom_command(OUTPUT ${stamp}
                    COMMAND ${CMAKE_COMMAND} -E rm -rf ${stage}
                    COMMAND ${CMAKE_COMMAND} -E make_directory ${stage}/fonts
                    COMMAND ${CMAKE_COMMAND} -E copy_directory ${KALAMEH_NATIVE_ASSETS} ${stage}
-                   COMMAND ${CMAKE_COMMAND} -E copy ${KALAMEH_WEB_FONTS} ${stage}/fonts/
+                   COMMAND ${CMAKE_COMMAND} -E rename ${stage}/sounds/music.ogg ${late_music}
+                   COMMAND ${KALAMEH_FONT_PYTHON} ${CMAKE_SOURCE_DIR}/web/fontcut.py ${stage}/fonts
+                           --content ${KALAMEH_NATIVE_ASSETS}/content --src ${CMAKE_SOURCE_DIR}/src
+                           --pictures ${KALAMEH_BAKED_PICTURES}/pictures.txt ${KALAMEH_WEB_FONTS}
                    COMMAND ${CMAKE_COMMAND} -E copy ${KALAMEH_BAKED_PICTURES}/pictures.txt ${stage}/
                    COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
                    DEPENDS ${native_assets} ${KALAMEH_BAKED_PICTURES}/pictures.txt ${KALAMEH_WEB_FONTS}
-                   COMMENT "Packing the browser's assets")
+                           ${shown_sources} ${CMAKE_SOURCE_DIR}/web/fontcut.py
+                   COMMENT "Packing the browser's assets, the fonts cut to what the game shows")
 add_custom_target(kalameh_web_packed DEPENDS ${stamp})
 
 file(WRITE ${CMAKE_BINARY_DIR}/sdl-library-funcs.json "[\"$autoResumeAudioContext\", \"$dynCall\"]\n")
@@ -43,7 +54,7 @@ add_dependencies(kalameh kalameh_web_packed)
 target_link_libraries(kalameh PRIVATE kalameh_app_web)
 # The page's own files are put beside the program after its link: a change to one relinks.
 set(page_files ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_SOURCE_DIR}/web/sw.js ${CMAKE_SOURCE_DIR}/web/offline.mjs
-               ${CMAKE_SOURCE_DIR}/web/manifest.webmanifest)
+               ${CMAKE_SOURCE_DIR}/web/manifest.webmanifest ${CMAKE_SOURCE_DIR}/web/site.mjs)
 set_target_properties(kalameh PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${KALAMEH_WEB_SITE}
                                          LINK_DEPENDS "${stamp};${page_files}")
 target_link_options(kalameh PRIVATE
@@ -55,11 +66,15 @@ target_link_options(kalameh PRIVATE
   # The saves live in IndexedDB, synced by the page (web/index.html).
   -lidbfs.js "-sEXPORTED_RUNTIME_METHODS=[\"FS\",\"IDBFS\",\"addRunDependency\",\"removeRunDependency\",\"ccall\"]")
 
-# The page, the baked pictures and the app's icons beside the program; then the manifest
-# and the service worker named by a hash of all of them (web/offline.mjs).
+# The page (with the sizes of what it waits for written in, web/site.mjs), the music, the
+# baked pictures and the app's icons beside the program; then the manifest and the
+# service worker named by a hash of all of them (web/offline.mjs); last, a .br and a .gz
+# beside each large file for servers that send them as they are (web/site.mjs).
 find_program(KALAMEH_NODE node REQUIRED)
 add_custom_command(TARGET kalameh POST_BUILD
-                   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/web/index.html ${KALAMEH_WEB_SITE}/
+                   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${late_music} ${KALAMEH_WEB_SITE}/sounds/music.ogg
                    COMMAND ${CMAKE_COMMAND} -E copy_directory ${KALAMEH_BAKED_PICTURES}/pictures ${KALAMEH_WEB_SITE}/pictures
                    COMMAND ${CMAKE_COMMAND} -E copy_directory ${KALAMEH_BAKED_PICTURES}/icons ${KALAMEH_WEB_SITE}/icons
-                   COMMAND ${KALAMEH_NODE} ${CMAKE_SOURCE_DIR}/web/offline.mjs ${KALAMEH_WEB_SITE})
+                   COMMAND ${KALAMEH_NODE} ${CMAKE_SOURCE_DIR}/web/site.mjs page ${CMAKE_SOURCE_DIR}/web/index.html ${KALAMEH_WEB_SITE}
+                   COMMAND ${KALAMEH_NODE} ${CMAKE_SOURCE_DIR}/web/offline.mjs ${KALAMEH_WEB_SITE}
+                   COMMAND ${KALAMEH_NODE} ${CMAKE_SOURCE_DIR}/web/site.mjs compress ${KALAMEH_WEB_SITE})

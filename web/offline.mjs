@@ -18,7 +18,8 @@ function filesIn(dir) {
   return readdirSync(dir, { withFileTypes: true }).flatMap((e) =>
     e.isDirectory() ? filesIn(join(dir, e.name)) : [relative(folder, join(dir, e.name)).split(sep).join('/')]);
 }
-const files = filesIn(folder).filter((f) => f !== 'sw.js').sort();
+// The .br and .gz copies beside large files are the server's to send, not files of their own.
+const files = filesIn(folder).filter((f) => f !== 'sw.js' && !/\.(br|gz)$/.test(f)).sort();
 const hash = createHash('sha256');
 for (const f of files) hash.update(f).update('\0').update(readFileSync(join(folder, f)));
 const version = hash.digest('hex').slice(0, 16);

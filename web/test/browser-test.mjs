@@ -13,8 +13,11 @@
 // the pictures are straight alpha; the canvas's backing matches its box on screens of odd
 // pixel sizes; the test ads (the menu's native ad, the level's banner, the video for
 // coins) are Persian and marked as test ads, and none shows English. Also checks the
-// page's budgets: the files loaded before the menu's first frame (gzip), the time to
-// that frame, and no console error. Every wait is on the game's own console lines or its
+// page's budgets: the bytes sent before the menu's first frame (the server sends the
+// build's brotli copies), the time to that frame, and no console error. The page answers
+// at once: the HTML as sent holds the game's name and a progress bar, which show (with
+// script and without) while the program is held back, and go at the first frame; the
+// music is fetched after that frame and then plays. Every wait is on the game's own console lines or its
 // state, never on the clock alone.
 //
 // node web/test/browser-test.mjs SITE_FOLDER [--screenshot FILE]
@@ -22,7 +25,7 @@ import { accessSync, constants, mkdtempSync, readFileSync, rmSync } from 'node:f
 import { tmpdir } from 'node:os';
 import { delimiter, join, resolve } from 'node:path';
 import { chromium } from 'playwright-core';
-import { BUDGET_BYTES, gzipSize } from '../budget.mjs';
+import { BUDGET_BYTES } from '../budget.mjs';
 import { serve } from '../serve.mjs';
 
 const FIRST_FRAME_BUDGET_MS = 3000;
@@ -302,6 +305,72 @@ const timeAnswers = (req, res) => {
   res.writeHead(200, { 'Cache-Control': 'no-cache' }).end();
   return true;
 };
+// The page before the program: a server of its own holds kalameh.wasm back until told,
+// and a browser of its own (no cache, no worker shared with the visits below) opens it.
+async function checkFirstPaint() {
+  let release = null;
+  const held = new Promise((done) => { release = done; });
+  const holding = await serve(site, 0, timeAnswers, (req) =>
+    new URL(req.url, 'http://127.0.0.1').pathname === '/kalameh.wasm' ? held : null);
+  const at = `http://127.0.0.1:${holding.address().port}/`;
+  const browser = await chromium.launch({ executablePath: findChromium(), headless: true, chromiumSandbox: process.getuid?.() !== 0 });
+  try {
+    const html = await (await fetch(at, { headers: { 'Accept-Encoding': 'identity' } })).text();
+    const wasmBytes = readFileSync(join(site, 'kalameh.wasm')).length;
+    check(html.includes('<h1>کلمه</h1>') && /role="progressbar"/.test(html) && html.includes(`data-wasm-bytes="${wasmBytes}"`),
+          `the page as sent holds the game's name, a progress bar and the program's size (${wasmBytes} bytes)`);
+    // The build's copies, sent when taken, with validators that give a 304 the second time.
+    const program = await fetch(at + 'kalameh.js', { headers: { 'Accept-Encoding': 'br, gzip' } });
+    const tag = program.headers.get('etag');
+    const again = await fetch(at + 'kalameh.js', { headers: { 'Accept-Encoding': 'br, gzip', 'If-None-Match': tag ?? '' } });
+    const plain = await fetch(at + 'kalameh.js', { headers: { 'Accept-Encoding': 'gzip' } });
+    check(program.headers.get('content-encoding') === 'br' && plain.headers.get('content-encoding') === 'gzip' &&
+          tag && program.headers.get('last-modified') && again.status === 304,
+          `the server sends the brotli or gzip copy as asked, with validators, and 304 when unchanged ` +
+          `(${program.headers.get('content-encoding')}, ${plain.headers.get('content-encoding')}, ETag ${tag}, then ${again.status})`);
+    const splashNow = (p) => p.evaluate(() => {
+      const splash = document.getElementById('splash'), r = document.body.getBoundingClientRect();
+      const atCentre = document.elementFromPoint(r.width / 2, r.height / 2);
+      const title = splash.querySelector('h1'), bar = splash.querySelector('.bar'), fill = splash.querySelector('.fill');
+      const box = (e) => e.getBoundingClientRect();
+      return {
+        covers: splash.contains(atCentre), title: title.textContent, titleHigh: box(title).height,
+        bar: box(bar).width, fill: box(fill).width, background: getComputedStyle(splash).backgroundColor,
+        percent: Number(bar.getAttribute('aria-valuenow') ?? -1), gone: getComputedStyle(splash).display === 'none',
+      };
+    });
+    const viewport = { width: 360, height: 780 };
+    // No script at all: the page's own markup and style are what shows.
+    const bare = await browser.newContext({ javaScriptEnabled: false, viewport });
+    const barePage = await bare.newPage();
+    await barePage.goto(at, { waitUntil: 'load' });
+    const still = await splashNow(barePage);
+    check(still.covers && still.title === 'کلمه' && still.titleHigh > 40 && still.bar > 100 && still.fill > 0 &&
+          still.background === 'rgb(28, 33, 51)',
+          `with no script the first paint shows the name and a progress bar on the game's blue (${JSON.stringify(still)})`);
+    await bare.close();
+    // With script, while the program is held back: the bar counts the data that came.
+    const live = await browser.newContext({ viewport });
+    const page = await live.newPage();
+    const said = new ConsoleLines(page);
+    await page.goto(at, { waitUntil: 'load' });
+    const counting = await until(page, () => splashNow(page), (v) => v.percent > 0, 'the progress bar to count the data');
+    check(counting.covers && counting.title === 'کلمه' && counting.percent > 0 && counting.percent < 100 && !counting.gone,
+          `before the program comes the page shows the name and counts what came (${counting.percent}%)`);
+    if (screenshot) await page.screenshot({ path: screenshot.replace(/(\.png)?$/, '-loading.png') });
+    release();
+    await said.wait(/web: first frame drawn/, 'the first frame once the program came');
+    const after = await until(page, () => splashNow(page), (v) => v.gone, 'the title to give way to the game');
+    check(after.gone && !after.covers, 'the first frame takes the title\'s place');
+    await live.close();
+  } finally {
+    release();
+    await browser.close();
+    holding.close();
+  }
+}
+await checkFirstPaint();
+
 let server = await serve(site, 0, timeAnswers);
 const port = server.address().port;
 const url = `http://127.0.0.1:${port}/`;
@@ -327,7 +396,7 @@ try {
     page = opened;
     lines = new ConsoleLines(page);
     page.on('response', (r) => {
-      loaded.push({ url: r.url(), at: Date.now() });
+      loaded.push({ url: r.url(), at: Date.now(), response: r });
       if (r.status() >= 400) lines.errors.push(`${r.status()} for ${r.url()}`);
     });
   };
@@ -338,12 +407,20 @@ try {
   const first = await lines.wait(/web: first frame drawn/, 'the first frame');
   const firstMs = first.at - start;
   check(firstMs <= FIRST_FRAME_BUDGET_MS, `first menu frame ${firstMs} ms after the page was asked for (budget ${FIRST_FRAME_BUDGET_MS} ms)`);
-  let gzipTotal = 0;
-  for (const { url: u } of loaded.filter((l) => l.at <= first.at && l.url.startsWith(url))) {
-    const name = new URL(u).pathname.replace(/^\/$/, '/index.html');
-    gzipTotal += gzipSize(readFileSync(join(site, name)));
+  // What the server sent before the first frame, its bodies as they came over the wire.
+  let sentTotal = 0;
+  const sentNames = [];
+  for (const { url: u, response } of loaded.filter((l) => l.at <= first.at && l.url.startsWith(url))) {
+    const body = (await response.request().sizes()).responseBodySize;
+    sentTotal += body;
+    sentNames.push(`${new URL(u).pathname} ${body}${response.headers()['content-encoding'] ? ' ' + response.headers()['content-encoding'] : ''}`);
   }
-  check(gzipTotal <= BUDGET_BYTES, `files loaded before the first frame: ${(gzipTotal / 1e6).toFixed(2)} MB gzip (budget ${BUDGET_BYTES / 1e6} MB)`);
+  check(sentTotal <= BUDGET_BYTES, `sent before the first frame: ${(sentTotal / 1e6).toFixed(2)} MB (budget ${BUDGET_BYTES / 1e6} MB): ${sentNames.join(', ')}`);
+  const wasmSent = loaded.find((l) => new URL(l.url).pathname === '/kalameh.wasm');
+  check(wasmSent?.response.headers()['content-encoding'] === 'br', `the program came as its brotli copy (${wasmSent?.response.headers()['content-encoding']})`);
+  check(!loaded.some((l) => l.at <= first.at && /\/sounds\//.test(l.url)), 'the music is not fetched before the first frame');
+  const musicCame = await lines.wait(/^\[info\] audio: the music came/, 'the music after the first frame');
+  check(musicCame.at >= first.at, `the music came after the first frame (${musicCame.text})`);
 
   // The app a phone installs: its manifest, and icons of the sizes it names.
   const app = await page.evaluate(async () => {

@@ -19,6 +19,10 @@ namespace kalameh::web {
 
 namespace {
 
+// The page's sound: its music is not in the first download but fetched beside the page
+// once the game shows (web/index.html), then announced through kalameh_clip_arrived.
+platform::SdlAudio* pageAudio = nullptr;
+
 // The time source's address: the page's own address without its query (the server that
 // sent the page dates it), or the page's ?time=URL when that names the same origin
 // (resolved against the page, over http or https). A link may carry any query, so it
@@ -76,6 +80,7 @@ platform::PrefsTrouble PageTrouble() {
 
 void FillWebServices(platform::Services& bundle, platform::Engine& engine) {
   bundle.http.reset(), bundle.intents.reset(), bundle.audio.reset(), bundle.prefs.reset();
+  pageAudio = nullptr;
   bundle.log = std::make_unique<platform::ConsoleLog>();
   platform::Log& log = *bundle.log;
   auto store = std::make_unique<platform::SqlitePrefs>(platform::SqlitePrefs::FileIn(kDataFolder), log,
@@ -83,10 +88,18 @@ void FillWebServices(platform::Services& bundle, platform::Engine& engine) {
   bundle.prefs = std::make_unique<platform::WebPrefs>(std::move(store), SavesChanged, PageTrouble);
   bundle.clock = std::make_unique<platform::SystemClock>();
   bundle.random = std::make_unique<platform::MersenneRandom>();
-  bundle.audio = std::make_unique<platform::SdlAudio>(kAssetsFolder / "sounds", log);
+  auto audio = std::make_unique<platform::SdlAudio>(kAssetsFolder / "sounds", log);
+  audio->expectLater(kLateMusic);
+  pageAudio = audio.get();
+  bundle.audio = std::move(audio);
   bundle.intents = std::make_unique<platform::WebIntents>(log);
   bundle.http = std::make_unique<platform::WebHttp>(engine, log, TimeUrl());
   if (!bundle.ads) bundle.ads = std::make_unique<platform::HeadlessAdSdk>(engine);
 }
 
 }  // namespace kalameh::web
+
+// The page wrote a clip that comes after the start into /assets/sounds.
+extern "C" EMSCRIPTEN_KEEPALIVE void kalameh_clip_arrived(const char* clip) {
+  if (kalameh::web::pageAudio && clip) kalameh::web::pageAudio->clipArrived(clip);
+}

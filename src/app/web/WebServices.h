@@ -18,6 +18,9 @@ namespace kalameh::web {
 // Where the page mounts the folder it keeps in IndexedDB, and where it packs the assets.
 inline const std::filesystem::path kDataFolder = "/data";
 inline const std::filesystem::path kAssetsFolder = "/assets";
+// The clip the page fetches after the first frame (sounds/music.ogg beside the page):
+// the first frame does not need it, and it is the largest of the assets.
+inline constexpr const char* kLateMusic = "music";
 
 void FillWebServices(platform::Services& bundle, platform::Engine& engine);
 

@@ -73,6 +73,10 @@ void SdlAudio::playMusic(const std::string& clip) {
   if (!open_) return;
   stopMusic();
   std::optional<std::filesystem::path> file = FileOf(clip);
+  if (!file && later_.count(clip) != 0) {
+    waitingMusic_ = clip;
+    return;
+  }
   if (!file) {
     WarnOnce(clip, "has no file in " + folder_.string());
     return;
@@ -86,6 +90,7 @@ void SdlAudio::playMusic(const std::string& clip) {
 }
 
 void SdlAudio::stopMusic() {
+  waitingMusic_.clear();
   if (!open_) return;
   Mix_HaltMusic();
   music_.reset();
@@ -118,6 +123,7 @@ Mix_Chunk* SdlAudio::ChunkOf(const std::string& clip) {
   if (auto it = chunks_.find(clip); it != chunks_.end()) return it->second.get();
   if (reported_.count(clip) != 0) return nullptr;
   std::optional<std::filesystem::path> file = FileOf(clip);
+  if (!file && later_.count(clip) != 0) return nullptr;
   if (!file) {
     WarnOnce(clip, "has no file in " + folder_.string());
     return nullptr;
@@ -128,6 +134,13 @@ Mix_Chunk* SdlAudio::ChunkOf(const std::string& clip) {
     return nullptr;
   }
   return chunks_.emplace(clip, std::move(chunk)).first->second.get();
+}
+
+void SdlAudio::expectLater(const std::string& clip) { later_.insert(clip); }
+
+void SdlAudio::clipArrived(const std::string& clip) {
+  later_.erase(clip);
+  if (!waitingMusic_.empty() && waitingMusic_ == clip) playMusic(clip);
 }
 
 void SdlAudio::WarnOnce(const std::string& clip, const std::string& problem) {

@@ -8,13 +8,16 @@
 //       (every channel) and "music" mixers
 //   [x] clip files: ".ogg", then ".wav", then the bare name; decoded on first use, kept
 //   [x] one warning per missing or undecodable clip; one error when there is no device
+//   [x] clips whose file comes after the start (expectLater): music asked for before then
+//       plays once clipArrived says the file is there
 // Not implemented:
 //   [ ] cutting a sound off for a new one: with every channel busy the new one-shot is
 //       dropped, with a warning each time
 //   [ ] unloading clips before the audio goes; a second SdlAudio at a time
 // Differs from the other targets:
 //   - the browser build uses it too, with the packaged /assets/sounds; the desktop reads
-//     assets/sounds beside the program (or KALAMEH_SOUNDS_DIR)
+//     assets/sounds beside the program (or KALAMEH_SOUNDS_DIR). Only the browser expects
+//     a clip later: its music is fetched once the game shows, outside the first download
 //   - HeadlessAudio plays nothing and reads no file: it records the one-shots and the
 //     music's name and never warns
 //
@@ -63,6 +66,14 @@ class SdlAudio final : public Audio {
   bool setMixerFloat(const std::string& mixer, const std::string& parameter, float value) override;
   std::optional<float> getMixerFloat(const std::string& mixer, const std::string& parameter) const override;
 
+  // clip's file is on its way: until clipArrived(clip), a missing file is not reported,
+  // and the music asked for as clip waits (a stopMusic or other music cancels it).
+  void expectLater(const std::string& clip);
+  // clip's file is there now: the music that waited for it starts.
+  void clipArrived(const std::string& clip);
+  // The music waiting for its file, or "".
+  const std::string& waitingMusic() const { return waitingMusic_; }
+
   // Whether a sound device is open.
   bool hasDevice() const { return open_; }
   // The gain, within [0, 1], of a volume in decibels; silence below -80 dB and for NaN.
@@ -85,6 +96,8 @@ class SdlAudio final : public Audio {
   Music music_;
   std::map<std::string, float> volumes_;  // by mixer
   std::set<std::string> reported_;        // clips already warned about
+  std::set<std::string> later_;           // clips whose file is on its way
+  std::string waitingMusic_;              // the music asked for before its file came
 };
 
 }  // namespace platform

@@ -168,6 +168,40 @@ TEST_F(SdlAudioTest, TheShippedOggClipsPlayAndTheMusicFollowsItsSwitch) {
   EXPECT_TRUE(log.lines().empty()) << log.lines().front().text;
 }
 
+TEST_F(SdlAudioTest, MusicWhoseFileComesLaterWaitsSilentlyAndStartsWhenItArrives) {
+  const auto waited = Played(0.2, [this](Audio& a) {
+    auto& audio = static_cast<SdlAudio&>(a);
+    audio.expectLater("late");
+    audio.playMusic("late");
+    audio.playOneShot("late");
+    EXPECT_EQ(audio.waitingMusic(), "late");
+  });
+  EXPECT_EQ(Peak(waited), 0);
+  EXPECT_TRUE(log.lines().empty()) << "a clip on its way was reported missing: " << log.lines().front().text;
+
+  const auto arrived = Played(0.6, [this](Audio& a) {
+    auto& audio = static_cast<SdlAudio&>(a);
+    audio.expectLater("late");
+    audio.playMusic("late");
+    WriteTone(folder / "late.wav", 0.1, 0.5);
+    audio.clipArrived("late");
+    EXPECT_EQ(audio.waitingMusic(), "");
+  });
+  EXPECT_GT(AudibleSpan(arrived), 0.35) << "the music did not start (and loop) when its file came";
+  std::filesystem::remove(folder / "late.wav");
+
+  const auto cancelled = Played(0.3, [this](Audio& a) {
+    auto& audio = static_cast<SdlAudio&>(a);
+    audio.expectLater("late");
+    audio.playMusic("late");
+    audio.stopMusic();
+    WriteTone(folder / "late.wav", 0.1, 0.5);
+    audio.clipArrived("late");
+  });
+  EXPECT_EQ(Peak(cancelled), 0) << "music stopped before its file came started anyway";
+  EXPECT_TRUE(log.lines().empty()) << log.lines().front().text;
+}
+
 TEST_F(SdlAudioTest, StoppedMusicIsSilent) {
   const auto stopped = Played(0.3, [](Audio& a) {
     a.playMusic("music");
