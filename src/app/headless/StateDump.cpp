@@ -1,5 +1,7 @@
 #include "app/headless/StateDump.h"
 
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/anim/AnimatorRecord.h"
@@ -48,6 +50,13 @@ bool CarriesSomethingShown(const GameObject& o) {
          o.GetComponent<platform::RawImage>() || o.GetComponent<platform::Button>();
 }
 
+// The button's hit area in canvas units, through its world scale and rotation.
+json HitSizeOnCanvas(const GameObject& o, const platform::Button& button) {
+  const platform::Affine2D m = o.transform().localToWorld();
+  const platform::Vec2 hit = button.hitSize();
+  return json::array({hit.x * std::hypot(m.a, m.b), hit.y * std::hypot(m.c, m.d)});
+}
+
 json ObjectJson(const GameObject& o) {
   json entry = {{"path", o.path()}, {"shown", o.activeInHierarchy()}};
   json names = json::array();
@@ -61,7 +70,10 @@ json ObjectJson(const GameObject& o) {
   } else if (auto* raw = o.GetComponent<platform::RawImage>()) {
     entry["picture"] = raw->picture().name();
   }
-  if (auto* button = o.GetComponent<platform::Button>()) entry["interactable"] = button->actsOnPress();
+  if (auto* button = o.GetComponent<platform::Button>()) {
+    entry["interactable"] = button->actsOnPress();
+    entry["hitSize"] = HitSizeOnCanvas(o, *button);
+  }
   platform::Vec3 p = o.transform().position();
   platform::Vec3 s = o.transform().localScale();
   entry["pos"] = json::array({p.x, p.y});

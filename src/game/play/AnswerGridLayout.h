@@ -27,9 +27,12 @@
 
 namespace kalameh {
 
+// The pitch of the cells in a row, in layout units; both grids keep it.
+inline constexpr std::int64_t kAnswerCellStep = 76;
+
 // The spacing of a grid, in layout units; the defaults are the picture grid's.
 struct AnswerGridMetrics {
-  std::int64_t cellStep = 76;
+  std::int64_t cellStep = kAnswerCellStep;
   std::int64_t wordGap = 25;
   std::int64_t rowWidth = 720;
   // The grid's rise by the index of its last row (the proverb grid adds a fourth step).

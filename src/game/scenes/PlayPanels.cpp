@@ -240,7 +240,9 @@ GameObject& PlayPanels::CellTemplate(SceneKit& kit, GameObject& canvas, Vec2 at)
   auto& box = cell.AddComponent<TxtBtn>();
   box.Txt1 = &letter;
   box.img1 = fill.GetComponent<platform::Image>();
-  SceneKit::Bind(cell.AddComponent<platform::Button>(), box, "cleanChar");
+  // A cell is hit across its whole pitch, so a row has no gaps between its cells, and a
+  // fingertip high; the rows' overlap goes to the nearer row.
+  SceneKit::Bind(SceneKit::Pressable(cell, {kCellPitch, SceneKit::kFingertip}), box, "cleanChar");
   cell.SetActive(false);
   return cell;
 }
@@ -263,7 +265,8 @@ std::vector<GameObject*> PlayPanels::LetterKeys(SceneKit& kit, GameObject& canva
     GameObject& key = kit.Box("Key" + std::to_string(i + 1), keys, at, {layout.size, layout.size}, Palette::kPanelLight);
     kit.Label("Letter", key, {0, 4}, {layout.size, layout.size}, "", Palette::kKey, Palette::kTextDark);
     key.setTag("btnCharacter");
-    key.AddComponent<platform::Button>();
+    // A key is hit across its whole step: the keys tile their block without gaps.
+    SceneKit::Pressable(key, {layout.step, layout.step});
     addKey(key);
     made.push_back(&key);
   }
@@ -399,7 +402,7 @@ platform::Component& PlayPanels::Settings(SceneKit& kit, GameObject& canvas) {
     GameObject& box = kit.Box(name, card, pos, {170, 170}, platform::Color::White());
     box.GetComponent<platform::Image>()->setPicture(platform::Picture::Emoji(on));
     kit.Caption(std::string(name) + "Caption", card, {pos.x, pos.y - 130}, {260, 80}, caption, Palette::kSmall);
-    return box.AddComponent<platform::Button>();
+    return SceneKit::Pressable(box);
   };
   settings.btnMusicclick = &toggle("Music", {150, 60}, "🎵", "موسیقی");
   settings.btnSoundclick = &toggle("Sound", {-150, 60}, "🔊", "صدا");

@@ -27,6 +27,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RtlText.h"
 #include "platform/ui/Text.h"
+#include "game/play/AnswerGridLayout.h"
 #include "game/scenes/Palette.h"
 #include "game/scenes/SceneKit.h"
 
@@ -46,8 +47,9 @@ class PlayPanels {
   static constexpr int kSettingsOrder = 50;
   static constexpr int kNoticeOrder = 60;
   // An answer cell's side: its slot and its fill are one size, so an empty cell shows
-  // where a letter goes. Cells stand 76 apart in a row.
+  // where a letter goes. Cells stand kCellPitch apart in a row (more between words).
   static constexpr float kCellSize = 70;
+  static constexpr float kCellPitch = static_cast<float>(kAnswerCellStep);
   // How long the cells of a wrong answer stay red.
   static constexpr double kMissTintTime = 0.5;
   // Where a closed sliding panel waits, out of view below the screen.

@@ -66,7 +66,7 @@ platform::Button& SceneKit::Button(const std::string& name, GameObject& parent, 
                                    platform::Color color, const std::string& caption, int fontSize) {
   GameObject& box = Box(name, parent, pos, size, color);
   if (!caption.empty()) Caption("Text", box, {0, 0}, size, caption, fontSize);
-  return box.AddComponent<platform::Button>();
+  return Pressable(box);
 }
 
 platform::Button& SceneKit::IconButton(const std::string& name, GameObject& parent, Vec2 pos, Vec2 size,
@@ -77,20 +77,26 @@ platform::Button& SceneKit::IconButton(const std::string& name, GameObject& pare
   const float inset = iconSize + 40;
   Emoji("Icon", box, {size.x / 2 - 20 - iconSize / 2, 0}, iconSize, icon);
   Caption("Text", box, {-inset / 2, 0}, {size.x - inset - 20, size.y}, caption, fontSize);
-  return box.AddComponent<platform::Button>();
+  return Pressable(box);
 }
 
 platform::Button& SceneKit::EmojiButton(const std::string& name, GameObject& parent, Vec2 pos, float size,
                                         platform::Color color, const std::string& emoji) {
   GameObject& box = Box(name, parent, pos, {size, size}, color);
   Emoji("Icon", box, {0, 0}, size * 0.62f, emoji);
-  return box.AddComponent<platform::Button>();
+  return Pressable(box);
 }
 
 GameObject& SceneKit::Backdrop(GameObject& parent, platform::Color color) {
   GameObject& backdrop = Box("Backdrop", parent, {0, 0}, kScreen, color);
   backdrop.GetComponent<platform::Image>()->setBlocksPresses(true);
   return backdrop;
+}
+
+platform::Button& SceneKit::Pressable(GameObject& object, Vec2 hit) {
+  auto& button = object.AddComponent<platform::Button>();
+  button.setMinHitSize(hit);
+  return button;
 }
 
 void SceneKit::Bind(platform::Button& button, platform::Component& target, const std::string& operation) {

@@ -26,6 +26,10 @@ class SceneKit {
   // The tag of a panel's close control: what the player taps to close it, and what the
   // back key presses while that panel is the one on top.
   static constexpr const char* kCloseTag = "panelClose";
+  // The least side of a control's hit area: a fingertip, 44 px on a phone 360 px wide,
+  // where the canvas's 1080 units span 360 px. Smaller drawn controls take the presses
+  // around them out to this size (neighbours still keep their own, see InputSystem).
+  static constexpr float kFingertip = 132;
 
   explicit SceneKit(platform::Engine& engine) : engine_(engine) {}
 
@@ -63,6 +67,10 @@ class SceneKit {
                                 float size, platform::Color color, const std::string& emoji);
   // A full-screen image that swallows every press to what lies beneath it.
   platform::GameObject& Backdrop(platform::GameObject& parent, platform::Color color);
+
+  // Makes the object a button whose hit area is at least `hit` (a fingertip square by
+  // default), whatever size it is drawn.
+  static platform::Button& Pressable(platform::GameObject& object, platform::Vec2 hit = {kFingertip, kFingertip});
 
   static void Bind(platform::Button& button, platform::Component& target, const std::string& operation);
   // Tags the button as its panel's close control (kCloseTag); returns it.

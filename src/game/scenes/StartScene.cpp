@@ -139,7 +139,7 @@ Button& Toggle(Menu& m, GameObject& panel, const char* name, platform::Vec2 pos,
   GameObject& box = m.kit.Box(name, panel, pos, {150, 150}, platform::Color::White());
   box.GetComponent<platform::Image>()->setPicture(platform::Picture::Emoji(on));
   m.kit.Caption(std::string(name) + "Caption", panel, {pos.x, pos.y - 140}, {260, 70}, caption, Palette::kBody);
-  Button& button = box.AddComponent<Button>();
+  Button& button = SceneKit::Pressable(box);
   Clicky(m, button);
   return button;
 }

@@ -11,6 +11,13 @@
 // and objects without a RectTransform take nothing. The taker's rectangle is its
 // RectTransform's size through its world scale and rotation. A button that takes the
 // press acts on it only when it may (Button::actsOnPress); a blocking image never acts.
+//
+// A button whose hit area is larger than its rectangle (Button::minHitSize) also takes
+// presses in that margin, so a small control is as easy to hit as a fingertip is wide,
+// but it never takes one from a neighbour that was hit squarely: a press on a drawn
+// rectangle goes as above. A press on no button's rectangle goes to a button whose
+// margin holds it, if one is drawn above what lies there (so not through a backdrop)
+// and may act; when margins overlap, to the one whose rectangle lies nearest the point.
 
 #include <vector>
 

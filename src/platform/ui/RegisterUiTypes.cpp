@@ -45,6 +45,7 @@ void RegisterButton(TypeRegistry& registry) {
       .op("Press", &Button::Press)
       .field("enabled", [](const Button& b) -> json { return b.enabled(); })
       .field("interactable", [](const Button& b) -> json { return b.interactable(); })
+      .field("minHitSize", [](const Button& b) { return ToFieldJson(b.minHitSize()); })
       .refs([](Button& b, RefVisitor& v) {
         for (ButtonBinding& binding : b.onClick.mutableBindings()) v.visit(binding.target);
       });

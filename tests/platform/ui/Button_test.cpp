@@ -4,6 +4,7 @@
 
 #include "UiTestTarget.h"
 #include "backends/scripted/HeadlessServices.h"
+#include "platform/object/RectTransform.h"
 #include "platform/ui/Button.h"
 #include "support/EngineFixture.h"
 
@@ -161,6 +162,36 @@ TEST_F(ButtonTest, PressDoesNothingUnlessTheButtonIsShownEnabledAndInteractable)
     b.Press();
     EXPECT_EQ(take(), Lines{});
   }
+}
+
+TEST_F(ButtonTest, TheHitAreaIsTheRectangleGrownOnEachAxisToTheLeastHitSize) {
+  struct Case {
+    platform::Vec2 drawn;
+    platform::Vec2 least;
+    platform::Vec2 hit;
+  };
+  const std::vector<Case> cases = {
+      {{100, 100}, {0, 0}, {100, 100}},   {{60, 60}, {132, 132}, {132, 132}},
+      {{300, 40}, {132, 132}, {300, 132}}, {{70, 70}, {76, 132}, {76, 132}},
+      {{200, 200}, {132, 132}, {200, 200}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.drawn.x) + " x " + std::to_string(c.drawn.y));
+    Button& b = button("Sized");
+    b.gameObject().rectTransform()->setSizeDelta(c.drawn);
+    b.setMinHitSize(c.least);
+    EXPECT_EQ(b.minHitSize(), c.least);
+    EXPECT_EQ(b.hitSize(), c.hit);
+    // The drawn rectangle stays as it was.
+    EXPECT_EQ(b.gameObject().rectTransform()->sizeDelta(), c.drawn);
+  }
+}
+
+TEST_F(ButtonTest, InstantiateKeepsTheLeastHitSize) {
+  Button& original = button("Cell");
+  original.setMinHitSize({76, 132});
+  GameObject& copy = engine.Instantiate(original.gameObject(), nullptr);
+  EXPECT_EQ(copy.GetComponent<Button>()->minHitSize(), (platform::Vec2{76, 132}));
 }
 
 }  // namespace kalameh::test

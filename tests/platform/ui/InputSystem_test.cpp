@@ -215,4 +215,138 @@ TEST_F(InputSystemTest, PressAtTheCentreOfAnObjectLandsLikeAFingerAimedAtIt) {
   EXPECT_EQ(take(), (Names{"Small", "Cover"}));
 }
 
+// A small button with a fingertip-sized hit area (60 drawn, 132 to hit), for the margin cases.
+constexpr Vec2 kSmall{60, 60};
+constexpr Vec2 kFingertip{132, 132};
+
+TEST_F(InputSystemTest, ASmallButtonTakesThePressesInTheMarginOfItsHitAreaAndNoFurther) {
+  button("Small", nullptr, {100, -50}, kSmall).setMinHitSize(kFingertip);
+  // A wide one grows only where it is short: 300 x 40 drawn, hit 300 x 132.
+  button("Wide", nullptr, {-300, 300}, {300, 40}).setMinHitSize(kFingertip);
+  struct Case {
+    Vec2 point;
+    const char* taker;
+  };
+  const std::vector<Case> cases = {
+      {{100, -50}, "Small"},  {{129, -50}, "Small"}, {{165, -50}, "Small"},  {{35, -50}, "Small"},
+      {{100, 15}, "Small"},   {{100, -115}, "Small"}, {{165, 15}, "Small"},  {{168, -50}, ""},
+      {{100, 18}, ""},        {{32, -118}, ""},       {{-300, 365}, "Wide"}, {{-449, 235}, "Wide"},
+      {{-300, 368}, ""},      {{-453, 300}, ""},      {{-300, 232}, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.point.x) + ", " + std::to_string(c.point.y));
+    EXPECT_EQ(press(c.point), c.taker);
+  }
+}
+
+TEST_F(InputSystemTest, OverlappingMarginsGoToTheNearerButtonAndNeverOverADrawnNeighbour) {
+  // Left is drawn over -70..-10, Right (later, so on top) over 10..70; each one's hit
+  // area reaches 66 from its centre, well into the other's rectangle.
+  button("Left", nullptr, {-40, 0}, kSmall).setMinHitSize(kFingertip);
+  button("Right", nullptr, {40, 0}, kSmall).setMinHitSize(kFingertip);
+  // Below them, a large button whose rectangle reaches into their margins (-60 and down).
+  button("Below", nullptr, {0, -110}, {400, 100});
+  struct Case {
+    Vec2 point;
+    const char* taker;
+  };
+  const std::vector<Case> cases = {
+      {{-5, 0}, "Left"},    {{5, 0}, "Right"},   {{0, 0}, "Right"},  // a tie: the one on top
+      {{-15, 0}, "Left"},   {{15, 0}, "Right"},  // on a rectangle, inside the other's margin
+      {{-40, -45}, "Left"}, {{-40, -62}, "Below"},  // Left's margin gives way where Below is drawn
+      {{-5, 40}, "Left"},   {{8, 60}, "Right"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.point.x) + ", " + std::to_string(c.point.y));
+    EXPECT_EQ(press(c.point), c.taker);
+  }
+}
+
+TEST_F(InputSystemTest, AMarginReachesOverABackdropBeneathItButNotThroughOneAboveIt) {
+  struct Case {
+    const char* name;
+    bool backdropAbove;
+    Vec2 point;
+    const char* taker;
+  };
+  const std::vector<Case> cases = {
+      {"margin over the backdrop beneath", false, {55, 0}, "Close"},
+      {"beyond the margin the backdrop swallows", false, {80, 0}, "Backdrop"},
+      {"a backdrop on top hides the margin", true, {55, 0}, "Backdrop"},
+      {"a backdrop on top hides the rectangle", true, {0, 0}, "Backdrop"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameObject& panel = element("Panel", nullptr, {0, 0}, {1080, 1920});
+    auto backdrop = [&] { element("Backdrop", &panel, {0, 0}, {1080, 1920}).AddComponent<Image>().setBlocksPresses(true); };
+    if (!c.backdropAbove) backdrop();
+    button("Close", &panel, {0, 0}, kSmall).setMinHitSize(kFingertip);
+    if (c.backdropAbove) backdrop();
+    EXPECT_EQ(press(c.point), c.taker);
+    engine.Destroy(panel);
+    engine.FlushDestroys();
+  }
+}
+
+TEST_F(InputSystemTest, AButtonThatMayNotActKeepsNoMarginSoThePressFallsToWhatLiesThere) {
+  struct Case {
+    const char* name;
+    std::function<void(Button&)> spoil;
+  };
+  const std::vector<Case> cases = {
+      {"non-interactable", [](Button& b) { b.setInteractable(false); }},
+      {"disabled", [](Button& b) { b.setEnabled(false); }},
+  };
+  // Drawn over -120..-80, hit over -166..-34.
+  button("Wide", nullptr, {0, -100}, {400, 40}).setMinHitSize({400, 132});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Button& small = button("Small", nullptr, {0, 0}, kSmall);
+    small.setMinHitSize(kFingertip);
+    c.spoil(small);
+    // Its own rectangle still swallows the press, as any button that may not act does.
+    EXPECT_EQ(press({0, 0}), "Small");
+    EXPECT_EQ(press({0, 50}), "");
+    // In both margins, nearer Small's rectangle (10 away) than Wide's (40): Wide's all the same.
+    EXPECT_EQ(press({0, -40}), "Wide");
+    EXPECT_EQ(take(), Names{"Wide"});
+    engine.Destroy(small.gameObject());
+    engine.FlushDestroys();
+  }
+}
+
+TEST_F(InputSystemTest, TheMarginIsInTheButtonsOwnUnitsThroughItsWorldScaleAndRotation) {
+  // 40 x 20 with a least hit size of 60 x 60, turned a quarter and doubled: drawn 40 wide
+  // and 80 high on the canvas, hit 120 x 120.
+  GameObject& holder = element("Holder", nullptr, {200, 100});
+  holder.transform().setLocalScale({2, 2, 1});
+  Button& turned = button("Turned", &holder, {0, 0}, {40, 20});
+  turned.setMinHitSize({60, 60});
+  turned.transform().setLocalRotationZ(90);
+  struct Case {
+    Vec2 point;
+    bool hit;
+  };
+  const std::vector<Case> cases = {
+      {{200, 100}, true}, {{259, 100}, true}, {{141, 100}, true}, {{200, 159}, true}, {{259, 41}, true},
+      {{262, 100}, false}, {{200, 162}, false}, {{138, 38}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.point.x) + ", " + std::to_string(c.point.y));
+    EXPECT_EQ(press(c.point), c.hit ? "Turned" : "");
+  }
+}
+
+TEST_F(InputSystemTest, APressAtTheCentreOfAButtonInAnotherOnesMarginStillReachesIt) {
+  // The way the runner and the keyboard tap: at the centre, which is on the rectangle.
+  Button& big = button("Big", nullptr, {0, 0}, kSmall);
+  big.setMinHitSize({400, 400});
+  button("Neighbour", nullptr, {100, 0}, {40, 40}).setMinHitSize(kFingertip);
+  input().QueuePressAtCentreOf(*root->FindChild("Neighbour"));
+  input().QueuePressAtCentreOf(big.gameObject());
+  input().QueuePress({60, 0});  // in both margins: 20 from the neighbour's edge, 30 from Big's
+  engine.Step(1.0 / 60);
+  EXPECT_EQ(take(), (Names{"Neighbour", "Big", "Neighbour"}));
+}
+
 }  // namespace kalameh::test
