@@ -78,17 +78,21 @@ function urgentDone() {
 }
 
 // This build's cache, or null once a newer build's worker has deleted it: this worker
-// then only passes requests on, for opening the cache would bring it back for good.
+// then only passes requests on, for opening the cache would bring it back for good. It is
+// opened only to write: a page that an old worker still serves while the new one takes
+// over finds everything kept, so the old cache is never opened again.
+const keptFile = (name) => caches.match(new URL(name, scope), { cacheName: CACHE });
 async function ownCache() { return (await caches.has(CACHE)) ? caches.open(CACHE) : null; }
 
 // Takes in the build's files not yet kept, a few at a time; answers how many are kept
 // (null when this build's cache is gone). The cache is opened once: should a newer
 // build's worker delete it meanwhile, this job's files go with it.
 async function keep(names) {
+  const missing = [];
+  for (const name of names) if (!(await keptFile(name))) missing.push(name);
+  if (!missing.length) return names.length;
   const cache = await ownCache();
   if (!cache) return null;
-  const missing = [];
-  for (const name of names) if (!(await cache.match(new URL(name, scope)))) missing.push(name);
   let failed = 0;
   const lane = async () => {
     for (let name = missing.shift(); name !== undefined; name = missing.shift()) {
@@ -119,17 +123,15 @@ self.addEventListener('fetch', (event) => {
   const name = fileOf(event.request);
   if (name === null) return;
   event.respondWith((async () => {
-    const cache = await ownCache();
-    if (!cache) return fetch(event.request);
-    const url = new URL(name, scope);
-    const kept = await cache.match(url);
+    const kept = await keptFile(name);
     if (kept) return kept;
     // The page itself is always asked of the server when it is not kept.
-    if (name !== 'index.html') {
+    const cache = name !== 'index.html' && await ownCache();
+    if (cache) {
       ++urgent;
       try {
         if (await take(cache, name, true)) {
-          const now = await cache.match(url);
+          const now = await cache.match(new URL(name, scope));
           if (now) return now;
         }
       } finally {
