@@ -293,8 +293,14 @@ function check(ok, what) {
 // which no cache may answer) and has one address that answers without a Date header.
 let timeRequests = 0;
 let nextBuild = null;  // when set, the service worker the server sends is a new build's, of this version
+// Every GET that reaches the server, in order: what came over the network. The browser's
+// own loads of the worker's script and of the page's icons (as pictures, not fetches) are
+// left out: it asks for those as it sees fit, and neither the page nor the worker can help it.
+const served = [];
 const timeAnswers = (req, res) => {
   if (req.method === 'HEAD') ++timeRequests;
+  const path = new URL(req.url, 'http://127.0.0.1').pathname;
+  if (req.method === 'GET' && path !== '/sw.js' && req.headers['sec-fetch-dest'] !== 'image') served.push(path);
   if (nextBuild && new URL(req.url, 'http://127.0.0.1').pathname === '/sw.js') {
     const worker = readFileSync(join(site, 'sw.js'), 'utf8').replace(/^const VERSION = .*$/m, `const VERSION = "${nextBuild}";`);
     res.writeHead(200, { 'Content-Type': 'text/javascript', 'Cache-Control': 'no-cache' }).end(worker);
@@ -371,6 +377,62 @@ async function checkFirstPaint() {
 }
 await checkFirstPaint();
 
+// A first visit in a fresh browser (saveData: told the connection saves data) that opens
+// level 1 while the worker takes in the build: what reached the server, the worker's
+// "kept" answers, what the page asked the worker and whether level 1's picture is kept.
+async function firstVisitDownloads(saveData) {
+  const dir = mkdtempSync(join(tmpdir(), 'kalameh-chromium-'));
+  const fresh = await chromium.launchPersistentContext(dir, {
+    executablePath: findChromium(), headless: true, chromiumSandbox: process.getuid?.() !== 0,
+    viewport: { width: 540, height: 960 }, deviceScaleFactor: 2,
+    args: ['--disable-quic', '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+  });
+  try {
+    const visit = fresh.pages()[0] ?? await fresh.newPage();
+    const visitLines = new ConsoleLines(visit);
+    await visit.addInitScript((saving) => {
+      window.workerAsked = [];
+      const post = ServiceWorker.prototype.postMessage;
+      ServiceWorker.prototype.postMessage = function (message, ...rest) {
+        window.workerAsked.push(message);
+        return post.call(this, message, ...rest);
+      };
+      if (saving) Object.defineProperty(navigator, 'connection', { configurable: true, value: Object.assign(new EventTarget(), { saveData: true, effectiveType: '4g' }) });
+    }, saveData);
+    const from = served.length;
+    await visit.goto(url);
+    await visitLines.wait(/web: first frame drawn/, 'the first frame of a first visit');
+    await tapUntilScene(visit, visitLines, 'Canvas/Word', 'level');
+    await tapUntilScene(visit, visitLines, 'Canvas/Pages/Page 1/Level 1', 'game');
+    const picture = `pictures/${[...new TextEncoder().encode(firstPicture())].map((b) => b.toString(16).padStart(2, '0')).join('')}.png`;
+    let slowSaid = false, keptShown = false;
+    if (saveData) {
+      slowSaid = !!(await visitLines.wait(/offline: a slow or data-saving connection/, 'the page to tell of the slow connection'));
+      keptShown = await until(visit, () => visit.evaluate(async (p) => {
+        const names = await caches.keys();
+        return names.length === 1 && !!(await (await caches.open(names[0])).match(new URL(p, location.href)));
+      }, picture), (k) => k, 'level 1\'s picture to be kept');
+    } else {
+      await visitLines.wait(/offline: build [\w-]+ kept, (\d+) of \1 pictures/, 'the worker to keep the pictures');
+      // The level's picture is on screen: its frame is drawn, whatever the job was doing.
+      await settled(visit, 'the key of ' + firstAnswer()[0], () => visit.evaluate((l) => JSON.parse(Module.ccall('kalameh_key_for', 'string', ['string'], [l])), firstAnswer()[0]));
+    }
+    const got = served.slice(from), count = {};
+    for (const p of got) count[p] = (count[p] ?? 0) + 1;
+    lines.errors.push(...visitLines.errors);
+    return {
+      requests: got.length, count, pictures: got.filter((p) => p.startsWith('/pictures/')).length,
+      kept: visitLines.lines.filter((l) => /offline: build [\w-]+ kept/.test(l.text))
+        .map((l) => ({ text: l.text, of: Number(/of (\d+) pictures/.exec(l.text)[1]) })),
+      asked: (await visit.evaluate(() => window.workerAsked)).filter((m) => m === 'keep-pictures'),
+      slowSaid, keptShown,
+    };
+  } finally {
+    await fresh.close();
+    rmSync(dir, { recursive: true, force: true });
+  }
+}
+
 let server = await serve(site, 0, timeAnswers);
 const port = server.address().port;
 const url = `http://127.0.0.1:${port}/`;
@@ -401,6 +463,12 @@ try {
     });
   };
   watch(context.pages()[0] ?? await context.newPage());
+  // Headless Chromium refuses persistence, so the test counts the asking.
+  await page.addInitScript(() => {
+    window.persistCalls = 0;
+    const storage = navigator.storage, ask = storage?.persist?.bind(storage);
+    if (ask) storage.persist = () => { ++window.persistCalls; return ask(); };
+  });
 
   const start = Date.now();
   await page.goto(url);
@@ -522,6 +590,7 @@ try {
   await tapUntilScene(page, lines, 'Canvas/Word', 'level');
   await tapUntilScene(page, lines, 'Canvas/Pages/Page 1/Level 1', 'game');
   check(true, 'a tap on level 1 opened it');
+  const persistBeforeWin = await page.evaluate(() => window.persistCalls);
   const { strip } = await until(page, () => adOverlay(page), (o) => o.strip, 'the level\'s test banner');
   readAdTexts(strip);
   check(strip.includes(AD_MARK) && !LATIN.test(strip), `the level's test banner is Persian and marked as a test ad (${strip})`);
@@ -564,6 +633,13 @@ try {
   // holds the store's files as they are in the page, and a reload keeps the win.
   await until(page, () => savesKeptAsTheyAre(page), (same) => same, 'IndexedDB to hold the win\'s save');
   check(true, 'the win\'s save reached IndexedDB while the page stayed open');
+  // With a win saved, the page asks the browser to keep the saves through storage
+  // pressure; before it, it did not.
+  const persistAfterWin = await until(page, () => page.evaluate(() => window.persistCalls), (n) => n > 0,
+                                      'the page to ask for persistent storage after the first win');
+  await lines.wait(/^\[info\] saves: the browser (keeps them for good|may still delete them)/, 'the answer to the persistence asked');
+  check(persistBeforeWin === 0 && persistAfterWin === 1,
+        `persistent storage is asked once the first win is saved, not before (asked ${persistBeforeWin} times before the win, ${persistAfterWin} after)`);
   from = lines.lines.length;
   await page.reload();
   const coinsAfter = await menuCoins(page, lines, from, 'the menu after a reload');
@@ -836,6 +912,23 @@ try {
         musicThen !== musicBefore && keptAfter.sedamusic === musicThen,
         `after both tabs close the saves hold the first tab's win and the second's later switch, not the win it made while the first held them (picture ${keptAfter.level}, combined ${keptAfter.level2 ?? 0}, ${keptAfter.myEmtiyaz} coins, music ${musicBefore} then ${keptAfter.sedamusic})`);
   await after.close();
+
+  // A first visit in a browser of its own: every file comes over the network once. The
+  // worker takes what the page loaded from the HTTP cache, the pictures are kept by one
+  // job (one "kept" answer), and level 1's picture, asked for by the game while that job
+  // runs, is not fetched again by it.
+  const visits = await firstVisitDownloads(false);
+  const twice = Object.entries(visits.count).filter(([, n]) => n > 1);
+  check(visits.kept.length === 1 && twice.length === 0 && visits.count['/kalameh.wasm'] === 1 &&
+        visits.count['/kalameh.data'] === 1 && visits.pictures === visits.kept[0].of,
+        `on a first visit each file came over the network at most once (${visits.requests} requests, ${visits.pictures} pictures${twice.length ? '; more than once: ' + twice.map(([p, n]) => `${p} ${n}x`).join(', ') : ''}) and one job kept the pictures (${visits.kept.map((k) => `"${k.text}"`).join(', ')})`);
+  // A data-saving connection: the page asks the worker for no background job; the
+  // picture the game shows is kept as it comes.
+  const saving = await firstVisitDownloads(true);
+  const savingTwice = Object.entries(saving.count).filter(([, n]) => n > 1);
+  check(saving.asked.length === 0 && saving.slowSaid && saving.keptShown && saving.pictures >= 1 &&
+        saving.pictures < visits.pictures && savingTwice.length === 0,
+        `on a data-saving connection no picture job is asked for (${saving.asked.length} asks); the pictures shown came once each and were kept (${saving.pictures} pictures fetched${savingTwice.length ? '; more than once: ' + savingTwice.map(([p, n]) => `${p} ${n}x`).join(', ') : ''})`);
 
   const english = adTextsRead.filter((t) => ENGLISH_AD_TEXT.test(t));
   check(adTextsRead.length >= 6 && english.length === 0,

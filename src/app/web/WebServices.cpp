@@ -58,11 +58,20 @@ std::string TimeUrl() {
   return out;
 }
 
-// The page copies the saves folder to IndexedDB when asked (web/index.html).
-void SavesChanged() {
+// Whether the saves hold a won level: a frontier past the first level in any category
+// (the picture categories' "level" and "level2", the proverbs' "level3").
+bool HoldsAWin(const platform::Prefs& saves) {
+  for (const char* frontier : {"level", "level2", "level3"})
+    if (saves.GetInt(frontier, 0) > 0) return true;
+  return false;
+}
+
+// The page copies the saves folder to IndexedDB when asked (web/index.html). Once the
+// saves hold a win they are worth asking the browser to keep through storage pressure.
+void SavesChanged(bool won) {
   EM_ASM({
-    if (Module.kalamehSavesChanged) Module.kalamehSavesChanged();
-  });
+    if (Module.kalamehSavesChanged) Module.kalamehSavesChanged($0 !== 0);
+  }, won ? 1 : 0);
 }
 
 // How the page's copies stand: 0 fine, 1 IndexedDB refused at start, 2 the last copy failed,
@@ -85,7 +94,9 @@ void FillWebServices(platform::Services& bundle, platform::Engine& engine) {
   platform::Log& log = *bundle.log;
   auto store = std::make_unique<platform::SqlitePrefs>(platform::SqlitePrefs::FileIn(kDataFolder), log,
                                                       platform::SqlitePrefs::Writing::InPlace);  // no threads here
-  bundle.prefs = std::make_unique<platform::WebPrefs>(std::move(store), SavesChanged, PageTrouble);
+  const platform::Prefs& saves = *store;  // lives as long as the WebPrefs that owns it
+  bundle.prefs = std::make_unique<platform::WebPrefs>(
+      std::move(store), [&saves] { SavesChanged(HoldsAWin(saves)); }, PageTrouble);
   bundle.clock = std::make_unique<platform::SystemClock>();
   bundle.random = std::make_unique<platform::MersenneRandom>();
   auto audio = std::make_unique<platform::SdlAudio>(kAssetsFolder / "sounds", log);
