@@ -9,19 +9,21 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/DrawOrder.h"
 #include "platform/ui/InputSystem.h"
+#include "platform/ui/Screen.h"
 
 namespace kalameh {
 
 namespace {
 
-bool OnScreen(platform::Vec2 point) {
-  return std::abs(point.x) <= SceneKit::kScreen.x / 2 && std::abs(point.y) <= SceneKit::kScreen.y / 2;
+bool OnScreen(platform::Engine& engine, platform::Vec2 point) {
+  const platform::Vec2 seen = engine.system<platform::Screen>().size();
+  return std::abs(point.x) <= seen.x / 2 && std::abs(point.y) <= seen.y / 2;
 }
 
 // Where the player's finger would land on it, and whether that press would reach it.
 bool Tappable(platform::Engine& engine, platform::GameObject& control) {
   const platform::Vec2 centre = control.transform().position().xy();
-  return OnScreen(centre) && engine.system<platform::InputSystem>().HitTest(centre) == &control;
+  return OnScreen(engine, centre) && engine.system<platform::InputSystem>().HitTest(centre) == &control;
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "backends/sdl/SdlInput.h"
 #include "backends/sdl/SdlWindow.h"
 #include "platform/services/Settings.h"
+#include "platform/ui/Screen.h"
 
 namespace kalameh::desktop {
 
@@ -92,6 +93,8 @@ bool DesktopGame::Open() {
 void DesktopGame::Frame(double dt) {
   input_->Poll();
   if (engine_.quitRequested()) return;
+  // A resized window lays the scene out again before the frame that shows it.
+  engine_.system<platform::Screen>().set(window_->viewport().canvasSize());
   engine_.Step(dt);
   window_->Present(engine_);
 }
@@ -102,6 +105,7 @@ int DesktopGame::Run(const std::string& firstScene) {
     error_ = "no scene named \"" + firstScene + "\"";
     return 1;
   }
+  engine_.system<platform::Screen>().set(window_->viewport().canvasSize());
   engine_.LoadSceneImmediately(firstScene);
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   auto seconds = [frequency] { return static_cast<double>(SDL_GetPerformanceCounter()) / frequency; };

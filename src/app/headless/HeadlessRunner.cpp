@@ -1,5 +1,6 @@
 #include "app/headless/HeadlessRunner.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <nlohmann/json.hpp>
@@ -18,6 +19,8 @@
 #include "platform/services/DateText.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputSystem.h"
+#include "platform/ui/Screen.h"
+#include "backends/sdl/Viewport.h"
 
 namespace kalameh::headless {
 
@@ -75,6 +78,8 @@ bool HeadlessRunner::configure(const RunnerOptions& options) {
       err_ << "--render: " << render_->error() << "\n";
       return false;
     }
+    // The scenes are laid out for the screen the picture stands for.
+    engine_.system<platform::Screen>().set(platform::sdl::Viewport(render_->width(), render_->height()).canvasSize());
   }
   return true;
 }
@@ -158,10 +163,20 @@ bool HeadlessRunner::execute(const ScriptCommand& c) {
       return true;
     case CommandKind::Screenshot: {
       std::string why;
-      return platform::sdl::OffscreenRenderer::Screenshot(engine_, c.file, why) || fail(c, why);
+      return screenshot(c.file, why) || fail(c, why);
     }
   }
   return fail(c, "unknown command");
+}
+
+bool HeadlessRunner::screenshot(const std::string& file, std::string& why) const {
+  using platform::sdl::OffscreenRenderer;
+  if (!render_) return OffscreenRenderer::Screenshot(engine_, file, why);
+  const int width = OffscreenRenderer::kWidth;
+  const int height = static_cast<int>(std::lround(static_cast<double>(width) * render_->height() / render_->width()));
+  OffscreenRenderer picture(width, std::max(height, 1));
+  picture.Render(engine_);
+  return picture.SavePng(file, why);
 }
 
 bool HeadlessRunner::load(const ScriptCommand& c) {

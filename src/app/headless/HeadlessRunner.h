@@ -32,7 +32,8 @@ class HeadlessRunner {
   // --time-server-url the real network client, every request sent to that address (and,
   // while one is in flight, each frame takes its 1/60 s of real time, so waits in the
   // script are waits for the server too); --render an offscreen picture of that size that
-  // every frame is drawn into, with the desktop's renderer, and a `render` object in dumps.
+  // every frame is drawn into, with the desktop's renderer, and a `render` object in dumps;
+  // the scenes are laid out for a screen of its shape, and screenshots take that shape.
   bool configure(const RunnerOptions& options);
   // Runs the commands, then saves the preference store, as the game does when it exits.
   int run(const std::vector<ScriptCommand>& commands);
@@ -50,6 +51,8 @@ class HeadlessRunner {
   // False, with the message written, when the command cannot run.
   bool execute(const ScriptCommand& c);
   bool load(const ScriptCommand& c);
+  // A picture 540 pixels wide of the screen the run stands for (--render's shape, or 9:16).
+  bool screenshot(const std::string& file, std::string& why) const;
   bool tap(const ScriptCommand& c);
   bool type(const ScriptCommand& c);
   bool call(const ScriptCommand& c);

@@ -13,7 +13,19 @@
 #include "backends/sdl/SdlInput.h"
 #include "backends/sdl/SdlWindow.h"
 #include "platform/services/Log.h"
+#include "platform/ui/Screen.h"
 #include "backends/web/FetchedPictures.h"
+
+// The safe-area inset at the page's top (0) or bottom (1) as a share of the canvas's
+// height: the page's probe holds env(safe-area-inset-*) as its padding.
+EM_JS(double, SafeAreaShare, (int bottom), {
+  var probe = document.getElementById('safe-area');
+  var canvas = document.getElementById('canvas');
+  var height = canvas ? canvas.getBoundingClientRect().height : 0;
+  if (!probe || !(height > 0)) return 0;
+  var style = getComputedStyle(probe);
+  return (parseFloat(bottom ? style.paddingBottom : style.paddingTop) || 0) / height;
+});
 
 namespace kalameh::web {
 
@@ -85,6 +97,7 @@ bool WebGame::Start(const std::string& firstScene) {
     error_ = "no scene named \"" + firstScene + "\"";
     return false;
   }
+  fitScreen();
   engine_.LoadSceneImmediately(firstScene);
   running = this;
   PageProbe::Attach(&engine_, overlay_.get());
@@ -99,11 +112,25 @@ void WebGame::frame(double now) {
   input_->Poll();
   // A page cannot close its own tab: the quit control is said and the game goes on.
   if (engine_.takeQuitRequest()) engine_.log().info("quit requested: the browser build stays on its page");
+  fitScreen();
   const int steps = last_ < 0 ? 1 : stepper_.Take(now - last_);
   last_ = now;
   for (int i = 0; i < steps; ++i) engine_.Step(platform::FixedStepper::kStep);
   window_->Present(engine_);
   sayProgress();
+}
+
+void WebGame::fitScreen() {
+  const platform::sdl::Viewport view = window_->viewport();
+  if (view.pixelWidth() != laidOutWidth_ || view.pixelHeight() != laidOutHeight_) {
+    laidOutWidth_ = view.pixelWidth();
+    laidOutHeight_ = view.pixelHeight();
+    // Each inset comes as a share of the canvas's height, which the canvas spans whole.
+    const double top = SafeAreaShare(0), bottom = SafeAreaShare(1);
+    insetTop_ = static_cast<float>(top) * view.canvasSize().y;
+    insetBottom_ = static_cast<float>(bottom) * view.canvasSize().y;
+  }
+  engine_.system<platform::Screen>().set(view.canvasSize(), insetTop_, insetBottom_);
 }
 
 void WebGame::PageHidden() {

@@ -56,6 +56,9 @@ class WebGame {
   platform::Engine& engine() { return engine_; }
 
  private:
+  // Lays the scene out for the page's canvas and its safe area (read again when the
+  // canvas changes size: a turn of the phone changes both).
+  void fitScreen();
   static void BrowserFrame(void* game);
   void frame(double now);
   void sayProgress();
@@ -69,6 +72,9 @@ class WebGame {
   std::unique_ptr<platform::sdl::SdlInput> input_;
   platform::FixedStepper stepper_;
   double last_ = -1;
+  // The backing's size when the screen was last laid out, and the safe-area insets then.
+  int laidOutWidth_ = 0, laidOutHeight_ = 0;
+  float insetTop_ = 0, insetBottom_ = 0;
   bool firstFrameSaid_ = false;
   std::string sceneSaid_;
   std::function<void()> back_;

@@ -63,17 +63,18 @@ void Pages(SceneKit& kit, GameObject& canvas, const LevelScene::Category& c, Swe
 }
 
 void Controls(SceneKit& kit, GameObject& canvas, SweepContoroller& sweep) {
-  platform::Button& next = kit.EmojiButton("Next", canvas, {-380, -850}, 140, Palette::kAccent, "◀️");
+  platform::Button& next = SceneKit::AtBottom(kit.EmojiButton("Next", canvas, {-380, -850}, 140, Palette::kAccent, "◀️"));
   SceneKit::Bind(next, sweep, "Next");
-  platform::Button& previous = kit.EmojiButton("Previous", canvas, {380, -850}, 140, Palette::kAccent, "▶️");
+  platform::Button& previous =
+      SceneKit::AtBottom(kit.EmojiButton("Previous", canvas, {380, -850}, 140, Palette::kAccent, "▶️"));
   SceneKit::Bind(previous, sweep, "Previous");
-  platform::Button& back = kit.EmojiButton("Back", canvas, {430, 850}, 130, Palette::kPanel, "🏠");
+  platform::Button& back = SceneKit::AtTop(kit.EmojiButton("Back", canvas, {430, 850}, 130, Palette::kPanel, "🏠"));
   auto& link = back.gameObject().AddComponent<SceneLink>();
   link.scene = "start";
   SceneKit::Bind(back, link, "Load");
   for (platform::Button* b : {&next, &previous, &back}) SceneCommon::Bouncy(*b);
   // Between the controls: which page is on view, of how many.
-  kit.Caption("Page", canvas, {0, -850}, {500, 100}, "", Palette::kBody)
+  SceneKit::AtBottom(kit.Caption("Page", canvas, {0, -850}, {500, 100}, "", Palette::kBody))
       .gameObject()
       .AddComponent<PageCaption>()
       .pages = &sweep;
@@ -104,8 +105,8 @@ void LevelScene::Build(platform::Engine& engine, int category) {
   sweep.tweenTime = 0.45f;
   sweep.tweenType = platform::Ease::OutQuad;
   Pages(kit, canvas, c, sweep);
-  kit.Caption("Title", canvas, {0, 850}, {560, 110}, c.title, Palette::kHeading);
-  SceneCommon::CoinCounter(kit, canvas, {-380, 850});
+  SceneKit::AtTop(kit.Caption("Title", canvas, {0, 850}, {560, 110}, c.title, Palette::kHeading));
+  SceneKit::AtTop(SceneCommon::CoinCounter(kit, canvas, {-380, 850}));
   Controls(kit, canvas, sweep);
   SceneCommon::Music(kit);
   SceneCommon::StoreNote(kit);

@@ -42,6 +42,21 @@ platform::RectTransform* RectAt(Animator& a, const std::string& path) {
   return target ? target->rectTransform() : nullptr;
 }
 
+// How far beyond the screen's edge a parked element waits: a screenful panel below the
+// bottom, the answer ribbon above the top.
+constexpr float kBelowGap = 480;
+constexpr float kAboveGap = 115;
+
+// Where a parked element waits, out of view, from the edges of its parent as they are now.
+Vec2 ParkedPlace(const platform::RectTransform& r) {
+  const auto* parent = dynamic_cast<const platform::RectTransform*>(r.parent());
+  const float parentHalf = parent ? parent->sizeDelta().y / 2 : SceneKit::kScreen.y / 2;
+  const float half = r.sizeDelta().y / 2;
+  const float x = r.anchoredPosition().x;
+  if (r.verticalAnchor() == platform::VerticalAnchor::AboveTop) return {x, parentHalf + half + kAboveGap};
+  return {x, -parentHalf - half - kBelowGap};
+}
+
 // Slides the object at path to `to` (anchored position).
 Animator::Clip Slide(std::string path, Vec2 to, double duration, Ease ease) {
   return [path, to, duration, ease](Animator& a) {
@@ -51,6 +66,22 @@ Animator::Clip Slide(std::string path, Vec2 to, double duration, Ease ease) {
     tweens.Kill(*r);
     tweens.AnchorPos(*r, to, duration).SetEase(ease);
   };
+}
+
+// Slides the object at path back to its parked place beyond the screen's edge.
+Animator::Clip SlideAway(std::string path, double duration, Ease ease) {
+  return [path, duration, ease](Animator& a) {
+    platform::RectTransform* r = RectAt(a, path);
+    if (!r) return;
+    TweenManager& tweens = TweenManager::of(a);
+    tweens.Kill(*r);
+    tweens.AnchorPos(*r, ParkedPlace(*r), duration).SetEase(ease);
+  };
+}
+
+// A screenful panel parked below the screen, as the sliding panels wait when closed.
+GameObject& ParkedPanel(SceneKit& kit, GameObject& holder) {
+  return SceneKit::ParkedBelow(kit.Screenful("Panel", holder, {0, -SceneKit::kScreen.y - kBelowGap}));
 }
 
 // Pops the object at path in, holds it, and shrinks it away again.
@@ -158,7 +189,8 @@ GameObject& NoticeLayer(SceneKit& kit, GameObject& canvas, const std::string& na
 
 // The coin-gain, closed-early and offline notices; returns the offline one.
 animinternet& CoinNotices(SceneKit& kit, GameObject& canvas) {
-  GameObject& gain = NoticeLayer(kit, canvas, "CoinGain");
+  // The coin gain pops under the coin counter, which hangs from the top.
+  GameObject& gain = SceneKit::AtTop(NoticeLayer(kit, canvas, "CoinGain"));
   GameObject& plus = kit.Box("Notice", gain, {-380, 740}, {250, 100}, Palette::kGood);
   kit.Label("Text", plus, {-30, 0}, {150, 90}, "+۱۰", Palette::kBody);
   kit.Emoji("Coin", plus, {70, 0}, 64, "🪙");
@@ -183,7 +215,7 @@ animinternet& CoinNotices(SceneKit& kit, GameObject& canvas) {
 }  // namespace
 
 GameObject& PlayPanels::Layer(SceneKit& kit, GameObject& canvas, const std::string& name, int order) {
-  GameObject& holder = kit.Group(name, canvas, {0, 0}, SceneKit::kScreen);
+  GameObject& holder = kit.Screenful(name, canvas);
   auto& layer = holder.AddComponent<platform::Canvas>();
   layer.setOverrideSorting(true);
   layer.setSortingOrder(order);
@@ -193,17 +225,18 @@ GameObject& PlayPanels::Layer(SceneKit& kit, GameObject& canvas, const std::stri
 
 PlayPanels::Top PlayPanels::TopBar(SceneKit& kit, GameObject& canvas, platform::Component& controller) {
   Top top;
-  platform::Button& back = kit.EmojiButton("Back", canvas, {430, 850}, 130, Palette::kPanel, "🏠");
+  platform::Button& back = SceneKit::AtTop(kit.EmojiButton("Back", canvas, {430, 850}, 130, Palette::kPanel, "🏠"));
   SceneKit::Bind(back, controller, "shafhaStart");
   Clicky(back);
   top.back = &back;
-  top.caption = &kit.Caption("Caption", canvas, {90, 850}, {420, 110}, "", Palette::kHeading);
-  top.coins = &SceneCommon::CoinCounter(kit, canvas, {-380, 850});
+  top.caption = &SceneKit::AtTop(kit.Caption("Caption", canvas, {90, 850}, {420, 110}, "", Palette::kHeading));
+  top.coins = &SceneKit::AtTop(SceneCommon::CoinCounter(kit, canvas, {-380, 850}));
   top.coins->AddComponent<Animator>().onState("alarm", Punch(0.3f));
   top.coins->AddComponent<alarmAnim>();
   top.coinIcon = &top.coins->Find("Coin")->transform();
 
-  platform::Button& free = kit.EmojiButton("FreeCoins", canvas, {-170, 850}, 110, Palette::kGood, "🎬");
+  platform::Button& free =
+      SceneKit::AtTop(kit.EmojiButton("FreeCoins", canvas, {-170, 850}, 110, Palette::kGood, "🎬"));
   auto& video = free.gameObject().AddComponent<VideoAd>();
   animinternet& offline = CoinNotices(kit, canvas);
   SceneKit::Bind(free, video, "Request");
@@ -275,7 +308,7 @@ std::vector<GameObject*> PlayPanels::LetterKeys(SceneKit& kit, GameObject& canva
 
 platform::Button& PlayPanels::BottomButton(SceneKit& kit, GameObject& canvas, const std::string& name, Vec2 pos,
                                            platform::Color color, const std::string& emoji, const std::string& price) {
-  platform::Button& button = kit.EmojiButton(name, canvas, pos, 150, color, emoji);
+  platform::Button& button = SceneKit::AtBottom(kit.EmojiButton(name, canvas, pos, 150, color, emoji));
   if (!price.empty()) {
     GameObject& tag = kit.Box("Price", button.gameObject(), {48, -52}, {90, 56}, Palette::kAccent);
     kit.Label("Text", tag, {0, 0}, {86, 52}, price, Palette::kSmall - 4, Palette::kTextDark);
@@ -287,7 +320,7 @@ PlayPanels::Win PlayPanels::WinPanel(SceneKit& kit, GameObject& canvas, platform
                                      platform::Transform& coinTarget) {
   Win win;
   GameObject& holder = Layer(kit, canvas, "WinLayer", kWinOrder);
-  GameObject& panel = kit.Group("WinPanel", holder, {0, 0}, SceneKit::kScreen);
+  GameObject& panel = kit.Screenful("WinPanel", holder);
   kit.Backdrop(panel, Palette::kBackdrop);
   GameObject& card = kit.Box("Card", panel, {0, 20}, {900, 1160}, Palette::kPanel);
   GameObject& title = kit.Group("Title", card, {0, 470}, {800, 130});
@@ -326,21 +359,22 @@ PlayPanels::Win PlayPanels::WinPanel(SceneKit& kit, GameObject& canvas, platform
 GameObject& PlayPanels::AnswerOverlay(SceneKit& kit, GameObject& canvas, const std::string& text) {
   GameObject& holder = Layer(kit, canvas, "AnswerOverlay", kOverlayOrder);
   // In: between the top bar and the win panel's card; out: above the screen.
-  constexpr Vec2 kIn{0, 700}, kOut{0, 1150};
-  GameObject& ribbon = kit.Box("Ribbon", holder, kOut, {1000, 150}, Palette::kAccent);
+  constexpr Vec2 kIn{0, 700}, kSize{1000, 150};
+  constexpr Vec2 kOut{0, SceneKit::kScreen.y / 2 + kSize.y / 2 + kAboveGap};
+  GameObject& ribbon = SceneKit::ParkedAbove(kit.Box("Ribbon", holder, kOut, kSize, Palette::kAccent));
   kit.Caption("Text", ribbon, {0, 0}, {720, 130}, text, Palette::kHeading, Palette::kTextDark);
   kit.Emoji("Left", ribbon, {-420, 0}, 100, "🎉");
   kit.Emoji("Right", ribbon, {420, 0}, 100, "🎉");
   auto& animator = holder.AddComponent<Animator>();
   animator.onInteger("do", 1, Slide("Ribbon", kIn, 0.45, Ease::OutBack));
-  animator.onInteger("do", 2, Slide("Ribbon", kOut, 0.3, Ease::InBack));
+  animator.onInteger("do", 2, SlideAway("Ribbon", 0.3, Ease::InBack));
   holder.AddComponent<animBaranda>();
   return holder;
 }
 
 void PlayPanels::Promotion(SceneKit& kit, GameObject& canvas) {
   GameObject& holder = Layer(kit, canvas, "Promotion", kPromotionOrder);
-  GameObject& panel = kit.Group("Panel", holder, kParked, SceneKit::kScreen);
+  GameObject& panel = ParkedPanel(kit, holder);
   GameObject& card = Card(kit, panel, {880, 900}, "یک بازی کلمه‌ای دیگر", "🎮");
   kit.Caption("Text", card, {0, 90}, {780, 300}, "بازی دیگر ما را از بازار نصب کن و ۵۰ سکه هدیه بگیر!", Palette::kBody);
   auto& promotion = holder.AddComponent<adpelorin>();
@@ -350,12 +384,12 @@ void PlayPanels::Promotion(SceneKit& kit, GameObject& canvas) {
                  promotion, "adclose");
   auto& animator = holder.AddComponent<Animator>();
   animator.onTrigger("adin", Slide("Panel", {0, 0}, 0.5, Ease::OutBack));
-  animator.onTrigger("adout", Slide("Panel", kParked, 0.35, Ease::InBack));
+  animator.onTrigger("adout", SlideAway("Panel", 0.35, Ease::InBack));
 }
 
 platform::Button& PlayPanels::UpdatePrompt(SceneKit& kit, GameObject& canvas, platform::Component& controller) {
   GameObject& holder = Layer(kit, canvas, "UpdatePrompt", kUpdateOrder);
-  GameObject& panel = kit.Group("Panel", holder, kParked, SceneKit::kScreen);
+  GameObject& panel = ParkedPanel(kit, holder);
   GameObject& card = Card(kit, panel, {880, 900}, "همه‌ی مرحله‌ها را حل کردی!", "🏆");
   kit.Caption("Text", card, {0, 110}, {780, 260}, "مرحله‌های تازه با نسخه‌ی جدید بازی می‌آیند.", Palette::kBody);
   auto& links = card.AddComponent<rate>();
@@ -372,7 +406,7 @@ platform::Button& PlayPanels::UpdatePrompt(SceneKit& kit, GameObject& canvas, pl
 
 void PlayPanels::MilestonePanel(SceneKit& kit, GameObject& canvas, platform::Component& video) {
   GameObject& holder = Layer(kit, canvas, "CoinNotice", kMilestoneOrder);
-  GameObject& panel = kit.Group("Panel", holder, kParked, SceneKit::kScreen);
+  GameObject& panel = ParkedPanel(kit, holder);
   GameObject& card = Card(kit, panel, {880, 860}, "سکه‌ی بیشتر", "🪙");
   kit.Caption("Text", card, {0, 90}, {780, 260}, "یک ویدیو ببین و ۱۰ سکه هدیه بگیر!", Palette::kBody);
   auto& notice = holder.AddComponent<animemtiyazStart>();
@@ -384,14 +418,14 @@ void PlayPanels::MilestonePanel(SceneKit& kit, GameObject& canvas, platform::Com
       notice, "playcloseEmtiyaz");
   auto& animator = holder.AddComponent<Animator>();
   animator.onInteger("do", 1, Slide("Panel", {0, 0}, 0.5, Ease::OutBack));
-  animator.onInteger("do", 2, Slide("Panel", kParked, 0.35, Ease::InBack));
+  animator.onInteger("do", 2, SlideAway("Panel", 0.35, Ease::InBack));
 }
 
 platform::Component& PlayPanels::Settings(SceneKit& kit, GameObject& canvas) {
   // The switches live on the holder, which stays shown, so a saved "music off" applies
   // as the scene starts; only the panel under it comes and goes.
   GameObject& holder = Layer(kit, canvas, "SettingsMenu", kSettingsOrder);
-  GameObject& panel = kit.Group("Panel", holder, kParked, SceneKit::kScreen);
+  GameObject& panel = ParkedPanel(kit, holder);
   GameObject& card = Card(kit, panel, {820, 700}, "تنظیمات", "⚙️");
   auto& settings = holder.AddComponent<settingMenu>();
   settings.imgMusicroshan = platform::Picture::Emoji("🎵");
@@ -414,7 +448,7 @@ platform::Component& PlayPanels::Settings(SceneKit& kit, GameObject& canvas) {
       opener, "settingclose");
   auto& animator = holder.AddComponent<Animator>();
   animator.onTrigger("settingstart", Slide("Panel", {0, 0}, 0.45, Ease::OutBack));
-  animator.onTrigger("settingclose", Slide("Panel", kParked, 0.3, Ease::InBack));
+  animator.onTrigger("settingclose", SlideAway("Panel", 0.3, Ease::InBack));
   return opener;
 }
 

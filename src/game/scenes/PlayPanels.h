@@ -52,8 +52,6 @@ class PlayPanels {
   static constexpr float kCellPitch = static_cast<float>(kAnswerCellStep);
   // How long the cells of a wrong answer stay red.
   static constexpr double kMissTintTime = 0.5;
-  // Where a closed sliding panel waits, out of view below the screen.
-  static constexpr platform::Vec2 kParked{0, -2400};
 
   struct Top {
     platform::Button* back = nullptr;          // the home control (shafhaStart)

@@ -11,7 +11,7 @@
 namespace kalameh {
 
 void SceneCommon::Background(SceneKit& kit, platform::GameObject& canvas) {
-  kit.Box("Background", canvas, {0, 0}, SceneKit::kScreen, Palette::kBackground);
+  SceneKit::Fills(kit.Box("Background", canvas, {0, 0}, SceneKit::kScreen, Palette::kBackground));
 }
 
 platform::GameObject& SceneCommon::CoinCounter(SceneKit& kit, platform::GameObject& canvas, platform::Vec2 pos) {
@@ -36,7 +36,7 @@ void SceneCommon::StoreNote(SceneKit& kit) {
   platform::GameObject& layer = kit.Canvas("StoreNotice", kAboveEverything);
   // Presses go through the note to the game beneath it.
   layer.GetComponent<platform::Canvas>()->setPointerReceiver(false);
-  platform::GameObject& note = kit.Box("Note", layer, {0, 700}, {960, 150}, Palette::kPanelLight);
+  platform::GameObject& note = SceneKit::AtTop(kit.Box("Note", layer, {0, 700}, {960, 150}, Palette::kPanelLight));
   platform::RtlText& text = kit.Caption("Text", note, {0, 0}, {900, 130}, "", Palette::kSmall, Palette::kTextDark);
   auto& notice = layer.AddComponent<StoreNotice>();
   notice.note = &note;

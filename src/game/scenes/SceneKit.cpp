@@ -88,7 +88,7 @@ platform::Button& SceneKit::EmojiButton(const std::string& name, GameObject& par
 }
 
 GameObject& SceneKit::Backdrop(GameObject& parent, platform::Color color) {
-  GameObject& backdrop = Box("Backdrop", parent, {0, 0}, kScreen, color);
+  GameObject& backdrop = Fills(Box("Backdrop", parent, {0, 0}, kScreen, color));
   backdrop.GetComponent<platform::Image>()->setBlocksPresses(true);
   return backdrop;
 }
@@ -97,6 +97,31 @@ platform::Button& SceneKit::Pressable(GameObject& object, Vec2 hit) {
   auto& button = object.AddComponent<platform::Button>();
   button.setMinHitSize(hit);
   return button;
+}
+
+GameObject& SceneKit::Screenful(const std::string& name, GameObject& parent, Vec2 pos) {
+  return Fills(Place(name, &parent, pos, kScreen));
+}
+
+namespace {
+
+GameObject& Anchored(GameObject& element, platform::VerticalAnchor anchor) {
+  element.rectTransform()->setVerticalAnchor(anchor);
+  return element;
+}
+
+}  // namespace
+
+GameObject& SceneKit::AtTop(GameObject& element) { return Anchored(element, platform::VerticalAnchor::Top); }
+GameObject& SceneKit::AtBottom(GameObject& element) { return Anchored(element, platform::VerticalAnchor::Bottom); }
+GameObject& SceneKit::ParkedAbove(GameObject& element) { return Anchored(element, platform::VerticalAnchor::AboveTop); }
+GameObject& SceneKit::ParkedBelow(GameObject& element) {
+  return Anchored(element, platform::VerticalAnchor::BelowBottom);
+}
+
+GameObject& SceneKit::Fills(GameObject& element) {
+  element.rectTransform()->setStretchesHeight(true);
+  return element;
 }
 
 void SceneKit::Bind(platform::Button& button, platform::Component& target, const std::string& operation) {

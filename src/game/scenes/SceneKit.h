@@ -4,6 +4,11 @@
 // builder reads as a list of what the scene holds, in layout units (1080 x 1920 canvas,
 // origin at the centre, y up).
 //
+// On a screen taller than 9:16 the canvas grows in height: what a builder anchors to the
+// top or the bottom keeps its distance from that edge of the screen (inside the safe
+// area), screenfuls (backgrounds, layers, panels) grow with it, parked elements wait
+// beyond its edges, and everything else keeps the layout's place about the centre.
+//
 // Everything is created under the builder's running BuildScope, so the scene's
 // components wake only after the whole scene stands.
 
@@ -67,6 +72,28 @@ class SceneKit {
                                 float size, platform::Color color, const std::string& emoji);
   // A full-screen image that swallows every press to what lies beneath it.
   platform::GameObject& Backdrop(platform::GameObject& parent, platform::Color color);
+  // A group as large as the screen, growing with it (a layer, a panel).
+  platform::GameObject& Screenful(const std::string& name, platform::GameObject& parent, platform::Vec2 pos = {0, 0});
+
+  // Anchors the element to the visible top (or bottom) of its parent; returns it.
+  static platform::GameObject& AtTop(platform::GameObject& element);
+  static platform::GameObject& AtBottom(platform::GameObject& element);
+  template <class C>
+  static C& AtTop(C& component) {
+    AtTop(component.gameObject());
+    return component;
+  }
+  template <class C>
+  static C& AtBottom(C& component) {
+    AtBottom(component.gameObject());
+    return component;
+  }
+  // The element grows with its parent's height (a background); returns it.
+  static platform::GameObject& Fills(platform::GameObject& element);
+  // The element waits above the top (or below the bottom) of its parent, as far beyond
+  // that edge on any screen as it was placed; returns it.
+  static platform::GameObject& ParkedAbove(platform::GameObject& element);
+  static platform::GameObject& ParkedBelow(platform::GameObject& element);
 
   // Makes the object a button whose hit area is at least `hit` (a fingertip square by
   // default), whatever size it is drawn.

@@ -141,7 +141,7 @@ GameObject& Message(SceneKit& kit, GameObject& card, const std::string& name, co
 }  // namespace
 
 GameObject& StartPanels::Layer(SceneKit& kit, GameObject& parent, const std::string& name, int order, bool presses) {
-  GameObject& holder = kit.Group(name, parent, {0, 0}, SceneKit::kScreen);
+  GameObject& holder = kit.Screenful(name, parent);
   auto& canvas = holder.AddComponent<platform::Canvas>();
   canvas.setOverrideSorting(true);
   canvas.setSortingOrder(order);
@@ -153,7 +153,7 @@ void StartPanels::MissionPanel(const Menu& m, MainMenuAnimation& animation, Butt
   // The manager stays shown with the scene; the panel under it is what it hides.
   GameObject& holder = Layer(m.kit, m.canvas, "Missions", kPopupOrder, true);
   auto& manager = holder.AddComponent<DailyMissionManager>();
-  GameObject& panel = m.kit.Group("Panel", holder, {0, 0}, SceneKit::kScreen);
+  GameObject& panel = m.kit.Screenful("Panel", holder);
   const Vec2 size{900, 1120};
   GameObject& card = Card(m, panel, size, "مأموریت‌های روزانه");
   Button& close = Clicky(m, CloseButton(m, card, size));
@@ -180,7 +180,7 @@ void StartPanels::MissionPanel(const Menu& m, MainMenuAnimation& animation, Butt
   manager.missionPanel = &panel;
 
   // The flight rises from the claim button to the coin counter, above everything.
-  GameObject& coins = m.kit.Group("CoinLayer", holder, {0, 0}, SceneKit::kScreen);
+  GameObject& coins = m.kit.Screenful("CoinLayer", holder);
   manager.coinPrefab = &CoinTemplate(m.kit, coins);
   manager.coinStartPoint = &claim.gameObject().transform();
   manager.coinTargetPoint = &m.coinTarget;
@@ -199,7 +199,7 @@ void StartPanels::MissionPanel(const Menu& m, MainMenuAnimation& animation, Butt
 void StartPanels::RewardCalendar(const Menu& m, Button& open) {
   GameObject& holder = Layer(m.kit, m.canvas, "Calendar", kPopupOrder, true);
   auto& manager = holder.AddComponent<DailyRewardManager>();
-  GameObject& panel = m.kit.Group("Panel", holder, {0, 0}, SceneKit::kScreen);
+  GameObject& panel = m.kit.Screenful("Panel", holder);
   const Vec2 size{960, 1200};
   GameObject& card = Card(m, panel, size, "جایزه روزانه");
   manager.rewardPanel = &panel;
@@ -247,7 +247,8 @@ Button& StartPanels::FreeCoins(const Menu& m, Vec2 pos, Vec2 size) {
 
   // The coin gain: "+10" pops up under the coin counter, with the coin sound.
   GameObject& gain = Layer(m.kit, m.canvas, "CoinGain", kNoticeOrder, false);
-  GameObject& plus = m.kit.Box("Notice", gain, {0, 735}, {250, 100}, Palette::kGood);
+  // Under the coin counter, which hangs from the top.
+  GameObject& plus = SceneKit::AtTop(m.kit.Box("Notice", gain, {0, 735}, {250, 100}, Palette::kGood));
   m.kit.Label("Text", plus, {-35, 0}, {150, 90}, "+" + ToPersianNumber(VideoAd::kRewardCoins), Palette::kBody);
   m.kit.Emoji("Coin", plus, {70, 0}, 64, kCoinEmoji);
   plus.transform().setLocalScale({0, 0, 0});
@@ -269,7 +270,8 @@ Button& StartPanels::FreeCoins(const Menu& m, Vec2 pos, Vec2 size) {
 
 void StartPanels::NativeBanner(const Menu& m, Vec2 pos, Vec2 size) {
   // The placement stays shown so its retries run; it shows and hides the display.
-  GameObject& holder = m.kit.Group("NativeAd", m.canvas, pos, size);
+  // The menu's bottom row: it keeps its distance from the foot of any screen.
+  GameObject& holder = SceneKit::AtBottom(m.kit.Group("NativeAd", m.canvas, pos, size));
   auto& ad = holder.AddComponent<BigNativeAd>();
   GameObject& display = m.kit.Box("AdButton", holder, {0, 0}, size, Palette::kPanel);
   const float pictureWidth = size.y * 1.4f;

@@ -52,10 +52,10 @@ Button& Clicky(Menu& m, Button& button) {
 // the coin flights land. The counter draws above the pop-ups (it takes no presses), so
 // the coins are seen arriving. A program that cannot quit gets the quit button hidden.
 platform::Transform& TopRow(Menu& m) {
-  Button& settings = m.kit.EmojiButton("Settings", m.canvas, {430, 850}, 130, Palette::kPanel, "⚙️");
+  Button& settings = SceneKit::AtTop(m.kit.EmojiButton("Settings", m.canvas, {430, 850}, 130, Palette::kPanel, "⚙️"));
   SceneKit::Bind(settings, m.animation, "OpenSettings");
   Clicky(m, settings);
-  Button& quit = m.kit.EmojiButton("Quit", m.canvas, {-430, 850}, 130, Palette::kPanel, "🚪");
+  Button& quit = SceneKit::AtTop(m.kit.EmojiButton("Quit", m.canvas, {-430, 850}, 130, Palette::kPanel, "🚪"));
   SceneKit::Bind(quit, m.controller, "khroog");
   SceneCommon::Bouncy(quit);
   m.animation.settingsButton = settings.gameObject().rectTransform();
@@ -64,7 +64,7 @@ platform::Transform& TopRow(Menu& m) {
   else
     quit.gameObject().SetActive(false);
   GameObject& counter =
-      SceneCommon::CoinCounter(m.kit, m.canvas, m.options.canQuit ? kCounterBetween : kCounterAtEnd);
+      SceneKit::AtTop(SceneCommon::CoinCounter(m.kit, m.canvas, m.options.canQuit ? kCounterBetween : kCounterAtEnd));
   auto& layer = counter.AddComponent<platform::Canvas>();
   layer.setOverrideSorting(true);
   layer.setSortingOrder(StartPanels::kCounterOrder);
@@ -146,7 +146,7 @@ Button& Toggle(Menu& m, GameObject& panel, const char* name, platform::Vec2 pos,
 
 void Help(Menu& m, GameObject& panel) {
   GameObject& help = StartPanels::Layer(m.kit, m.canvas, "Help", StartPanels::kHelpOrder, true);
-  GameObject& page = m.kit.Group("Page", help, {0, 0}, SceneKit::kScreen);
+  GameObject& page = m.kit.Screenful("Page", help);
   m.kit.Backdrop(page, Palette::kBackdrop);
   GameObject& card = m.kit.Box("Card", page, {0, 0}, {880, 900}, Palette::kPanelLight);
   m.kit.Caption("Title", card, {0, 350}, {700, 110}, "راهنما", Palette::kHeading, Palette::kPrimary);
@@ -169,7 +169,7 @@ void Settings(Menu& m) {
   // The switches live on an object that stays shown, so a saved "music off" applies as
   // the menu opens; the panel under it is what opens and closes.
   GameObject& holder = StartPanels::Layer(m.kit, m.canvas, "SettingsMenu", StartPanels::kSettingsOrder, true);
-  GameObject& panel = m.kit.Group("Panel", holder, {0, 0}, SceneKit::kScreen);
+  GameObject& panel = m.kit.Screenful("Panel", holder);
   m.kit.Backdrop(panel, Palette::kBackdrop);
   GameObject& card = m.kit.Box("Card", panel, {0, 0}, {880, 1100}, Palette::kPanel);
   m.kit.Caption("Title", card, {0, 460}, {600, 110}, "تنظیمات", Palette::kHeading, Palette::kAccent);

@@ -12,6 +12,9 @@
 // pass through them to what lies beneath. A canvas added in code has no receiver until
 // setPointerReceiver(true) is called. Elements under no canvas at all take presses.
 // A disabled canvas counts as absent.
+//
+// A root canvas (on an object with no parent) covers the whole screen: it takes the
+// Screen's size and safe-area insets as it wakes, and again when they change.
 
 #include "platform/object/Component.h"
 
@@ -25,6 +28,8 @@ class Canvas : public Component {
   void setSortingOrder(int order) { sortingOrder_ = order; }
   bool hasPointerReceiver() const { return pointerReceiver_; }
   void setPointerReceiver(bool on) { pointerReceiver_ = on; }
+
+  void Awake() override;
 
   // The nearest enabled canvas on the object or above it, or nullptr.
   static Canvas* FindNearest(const GameObject& object);

@@ -1,4 +1,5 @@
-// The canvas fits the window whole, centred, with bars on the sides left over.
+// The canvas is 1080 units across: a window taller than 9:16 shows it that wide and as
+// tall as the window; a wider one shows the 1080 x 1920 layout whole, with bars at the sides.
 
 #include <gtest/gtest.h>
 
@@ -9,23 +10,34 @@ namespace kalameh::test {
 using platform::Vec2;
 using platform::sdl::Viewport;
 
-TEST(ViewportTest, TheCanvasFitsWholeAndCentredWhateverTheWindowShape) {
+TEST(ViewportTest, TheCanvasFillsATallWindowAndFitsAWideOneWhole) {
   struct Case {
     int w, h;
-    float scale, left, top;
+    float scale, left, top, canvasHeight;
   };
   const Case cases[] = {
-      {540, 960, 0.5f, 0, 0},     // the window's first size
-      {1080, 960, 0.5f, 270, 0},  // wide: bars left and right
-      {540, 1200, 0.5f, 0, 120},  // tall: bars above and below
-      {2160, 3840, 2.0f, 0, 0},   // a high-density display
+      {540, 960, 0.5f, 0, 0, 1920},      // the window's first size
+      {1080, 960, 0.5f, 270, 0, 1920},   // wide: bars left and right
+      {540, 1200, 0.5f, 0, 0, 2400},     // tall: the canvas grows, no bars
+      {1080, 2340, 1.0f, 0, 0, 2340},    // 9:19.5
+      {1080, 2640, 1.0f, 0, 0, 2640},    // 9:22
+      {1080, 1440, 0.75f, 135, 0, 1920}, // 3:4: bars at the sides
+      {2160, 3840, 2.0f, 0, 0, 1920},    // a high-density display
   };
   for (const Case& c : cases) {
     Viewport v(c.w, c.h);
     EXPECT_FLOAT_EQ(v.scale(), c.scale) << c.w << "x" << c.h;
     EXPECT_FLOAT_EQ(v.left(), c.left) << c.w << "x" << c.h;
     EXPECT_FLOAT_EQ(v.top(), c.top) << c.w << "x" << c.h;
+    EXPECT_FLOAT_EQ(v.canvasSize().y, c.canvasHeight) << c.w << "x" << c.h;
+    EXPECT_FLOAT_EQ(v.canvasSize().x, 1080) << c.w << "x" << c.h;
   }
+}
+
+TEST(ViewportTest, ATallCanvasReachesTheWindowsTopAndBottomEdges) {
+  Viewport v(1080, 2340);
+  EXPECT_EQ(v.toPixels({-540, 1170}), (Vec2{0, 0}));
+  EXPECT_EQ(v.toPixels({540, -1170}), (Vec2{1080, 2340}));
 }
 
 TEST(ViewportTest, CanvasPointsMapToPixelsWithYUpAndBack) {
