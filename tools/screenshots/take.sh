@@ -72,4 +72,16 @@ tap Canvas/Hint
 wait 3
 screenshot promotion.png
 SCRIPT
+# A tall phone (9:19.5): the canvas grows in height, the top bar and the bottom row hug the
+# screen's edges, the play area stays centred.
+"$BIN" --headless --seed 7 --clock "2026-12-22 12:00:00" --render 1080x2340 <<'SCRIPT'
+pref myEmtiyaz int 100
+wait 1.5
+screenshot tall-menu.png
+tap Canvas/Word
+wait 1.5
+tap Canvas/Pages/Page 1/Level 1
+wait 3
+screenshot tall-game.png
+SCRIPT
 ls "$OUT"
