@@ -169,7 +169,7 @@ TEST_F(SdlAudioTest, TheShippedOggClipsPlayAndTheMusicFollowsItsSwitch) {
 }
 
 TEST_F(SdlAudioTest, MusicWhoseFileComesLaterWaitsSilentlyAndStartsWhenItArrives) {
-  const auto waited = Played(0.2, [this](Audio& a) {
+  const auto waited = Played(0.2, [](Audio& a) {
     auto& audio = static_cast<SdlAudio&>(a);
     audio.expectLater("late");
     audio.playMusic("late");
