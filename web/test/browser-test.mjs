@@ -209,6 +209,21 @@ async function tapUntilShown(page, path, opens) {
   throw new Error(`tapping ${path} never showed ${opens}`);
 }
 
+// Taps a switch until the game has written its new value of key (the store as the run
+// reads it): a tap during its panel's entrance may land before the switch takes presses.
+async function tapUntilWritten(page, path, key) {
+  const before = (await saved(page))[key];
+  for (let attempt = 0; attempt < 5; ++attempt) {
+    await tapObject(page, path);
+    const deadline = Date.now() + 3000;
+    while (Date.now() < deadline) {
+      if ((await saved(page))[key] !== before) return before;
+      await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => r())));
+    }
+  }
+  throw new Error(`tapping ${path} never wrote a new ${key}`);
+}
+
 // Opens the daily reward's calendar from the menu and presses its claim button.
 async function claimDailyReward(page) {
   await tapUntilShown(page, 'Canvas/DailyReward', 'Canvas/Calendar/Panel');
@@ -684,7 +699,7 @@ try {
   await until(page, () => probe(page, 'Canvas/Calendar/Panel'), (v) => v && !v.shown, 'the calendar to close');
   await tapUntilShown(page, 'Canvas/Settings', 'Canvas/SettingsMenu/Panel');
   const storeBefore = await savesNow(page);
-  await tapObject(page, 'Canvas/SettingsMenu/Panel/Card/Music');
+  await tapUntilWritten(page, 'Canvas/SettingsMenu/Panel/Card/Music', 'sedamusic');
   const unsavedKept = (await savesNow(page)) === storeBefore;
   await page.evaluate(() => {
     Object.defineProperty(document, 'hidden', { configurable: true, get: () => true });
@@ -887,15 +902,7 @@ try {
         `when the first tab closes, the second reads its saves afresh (picture frontier ${handedOver.level}, combined ${handedOver.level2 ?? 0}, ${handedOver.myEmtiyaz} coins)`);
   // Now it keeps them: a switch it saves reaches IndexedDB.
   await tapUntilShown(second, 'Canvas/Settings', 'Canvas/SettingsMenu/Panel');
-  const musicBefore = (await saved(second)).sedamusic;
-  // A tap during the panel's entrance may land before the switch takes presses: tap again
-  // until the switch's new value is written (the store as the run reads it).
-  for (let attempt = 0; attempt < 5 && (await saved(second)).sedamusic === musicBefore; ++attempt) {
-    await tapObject(second, 'Canvas/SettingsMenu/Panel/Card/Music');
-    const deadline = Date.now() + 3000;
-    while (Date.now() < deadline && (await saved(second)).sedamusic === musicBefore)
-      await second.evaluate(() => new Promise((r) => requestAnimationFrame(() => r())));
-  }
+  const musicBefore = await tapUntilWritten(second, 'Canvas/SettingsMenu/Panel/Card/Music', 'sedamusic');
   await hidePage(second);
   await until(second, () => savesKeptAsTheyAre(second), (same) => same, 'IndexedDB to hold the second tab\'s save');
   const musicThen = (await saved(second)).sedamusic;
