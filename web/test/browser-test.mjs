@@ -198,30 +198,30 @@ async function menuCoins(page, lines, from, what) {
 // Taps the object at path until the object at opens shows (a tap while the menu still
 // comes in may be taken by nothing).
 async function tapUntilShown(page, path, opens) {
-  for (let attempt = 0; attempt < 5; ++attempt) {
-    await tapObject(page, path);
-    const deadline = Date.now() + 3000;
-    while (Date.now() < deadline) {
-      if ((await probe(page, opens))?.shown) return;
-      await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => r())));
-    }
-  }
-  throw new Error(`tapping ${path} never showed ${opens}`);
+  await tapUntil(page, path, async () => (await probe(page, opens))?.shown, `showed ${opens}`);
 }
 
 // Taps a switch until the game has written its new value of key (the store as the run
 // reads it): a tap during its panel's entrance may land before the switch takes presses.
+// Returns the value before.
 async function tapUntilWritten(page, path, key) {
   const before = (await saved(page))[key];
+  await tapUntil(page, path, async () => (await saved(page))[key] !== before, `wrote a new ${key}`);
+  return before;
+}
+
+// Taps the object at path, up to five times, until done() holds (checked each frame for
+// 3 s after a tap).
+async function tapUntil(page, path, done, what) {
   for (let attempt = 0; attempt < 5; ++attempt) {
     await tapObject(page, path);
     const deadline = Date.now() + 3000;
     while (Date.now() < deadline) {
-      if ((await saved(page))[key] !== before) return before;
+      if (await done()) return;
       await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => r())));
     }
   }
-  throw new Error(`tapping ${path} never wrote a new ${key}`);
+  throw new Error(`tapping ${path} never ${what}`);
 }
 
 // Opens the daily reward's calendar from the menu and presses its claim button.
