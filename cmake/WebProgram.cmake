@@ -1,13 +1,15 @@
 # The browser's program and its page, in KALAMEH_WEB_SITE: index.html, kalameh.js,
 # kalameh.wasm, kalameh.data (the assets and fonts the first frame needs), sounds/music.ogg
 # (fetched once the game shows), pictures/
-# (the pictures drawn ahead of time, fetched one by one when a scene shows them), and
+# (the emoji pictures as vector drawings, web/pictures.mjs from Noto's art in
+# web/node_modules, fetched one by one when a scene shows them), and
 # what makes it an installable app that plays offline: manifest.webmanifest, icons/ and
 # the service worker sw.js.
 #
 # The assets are the native build's (KALAMEH_NATIVE_ASSETS: the level tables and the
-# sounds its tools make), the pictures the native picture baker's (KALAMEH_BAKED_PICTURES):
-# both are made by programs that run on the build machine, before this build.
+# sounds its tools make), the list of pictures and the icons the native picture baker's
+# (KALAMEH_BAKED_PICTURES): both are made by programs that run on the build machine,
+# before this build.
 
 set(KALAMEH_WEB_SITE ${CMAKE_SOURCE_DIR}/build/web CACHE PATH "Where the page goes")
 set(KALAMEH_NATIVE_ASSETS "" CACHE PATH "The native build's assets folder")
@@ -49,14 +51,29 @@ add_custom_target(kalameh_web_packed DEPENDS ${stamp})
 file(WRITE ${CMAKE_BINARY_DIR}/sdl-library-funcs.json "[\"$autoResumeAudioContext\", \"$dynCall\"]\n")
 kalameh_folder_library(kalameh_app_web app/web kalameh_app_shared kalameh_scripted kalameh_sqlite kalameh_posix
                        kalameh_web)
+# The emoji pictures: one SVG a listed sequence, from the emoji art of web/node_modules
+# (web/pictures.mjs fails, naming them, when the art lacks one), compressed once here.
+find_program(KALAMEH_NODE node REQUIRED)
+set(vector_pictures ${CMAKE_BINARY_DIR}/pictures)
+set(pictures_stamp ${CMAKE_BINARY_DIR}/pictures.stamp)
+add_custom_command(OUTPUT ${pictures_stamp}
+                   COMMAND ${KALAMEH_NODE} ${CMAKE_SOURCE_DIR}/web/pictures.mjs ${KALAMEH_BAKED_PICTURES}/pictures.txt
+                           ${vector_pictures}
+                   COMMAND ${KALAMEH_NODE} ${CMAKE_SOURCE_DIR}/web/site.mjs compress ${vector_pictures}
+                   COMMAND ${CMAKE_COMMAND} -E touch ${pictures_stamp}
+                   DEPENDS ${KALAMEH_BAKED_PICTURES}/pictures.txt ${CMAKE_SOURCE_DIR}/web/pictures.mjs
+                           ${CMAKE_SOURCE_DIR}/web/site.mjs ${CMAKE_SOURCE_DIR}/web/package-lock.json
+                   COMMENT "Writing the emoji pictures' vector drawings")
+add_custom_target(kalameh_web_pictures DEPENDS ${pictures_stamp})
 add_executable(kalameh src/app/web/main.cpp)
+add_dependencies(kalameh kalameh_web_pictures)
 add_dependencies(kalameh kalameh_web_packed)
 target_link_libraries(kalameh PRIVATE kalameh_app_web)
 # The page's own files are put beside the program after its link: a change to one relinks.
 set(page_files ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_SOURCE_DIR}/web/sw.js ${CMAKE_SOURCE_DIR}/web/offline.mjs
                ${CMAKE_SOURCE_DIR}/web/manifest.webmanifest ${CMAKE_SOURCE_DIR}/web/site.mjs)
 set_target_properties(kalameh PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${KALAMEH_WEB_SITE}
-                                         LINK_DEPENDS "${stamp};${page_files}")
+                                         LINK_DEPENDS "${stamp};${pictures_stamp};${page_files}")
 target_link_options(kalameh PRIVATE
   "SHELL:--preload-file ${stage}@/assets"
   -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sMAX_WEBGL_VERSION=2
@@ -67,13 +84,13 @@ target_link_options(kalameh PRIVATE
   -lidbfs.js "-sEXPORTED_RUNTIME_METHODS=[\"FS\",\"IDBFS\",\"addRunDependency\",\"removeRunDependency\",\"ccall\"]")
 
 # The page (with the sizes of what it waits for written in, web/site.mjs), the music, the
-# baked pictures and the app's icons beside the program; then the manifest and the
+# pictures and the app's icons beside the program; then the manifest and the
 # service worker named by a hash of all of them (web/offline.mjs); last, a .br and a .gz
 # beside each large file for servers that send them as they are (web/site.mjs).
-find_program(KALAMEH_NODE node REQUIRED)
 add_custom_command(TARGET kalameh POST_BUILD
                    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${late_music} ${KALAMEH_WEB_SITE}/sounds/music.ogg
-                   COMMAND ${CMAKE_COMMAND} -E copy_directory ${KALAMEH_BAKED_PICTURES}/pictures ${KALAMEH_WEB_SITE}/pictures
+                   COMMAND ${CMAKE_COMMAND} -E rm -rf ${KALAMEH_WEB_SITE}/pictures
+                   COMMAND ${CMAKE_COMMAND} -E copy_directory ${vector_pictures} ${KALAMEH_WEB_SITE}/pictures
                    COMMAND ${CMAKE_COMMAND} -E copy_directory ${KALAMEH_BAKED_PICTURES}/icons ${KALAMEH_WEB_SITE}/icons
                    COMMAND ${KALAMEH_NODE} ${CMAKE_SOURCE_DIR}/web/site.mjs page ${CMAKE_SOURCE_DIR}/web/index.html ${KALAMEH_WEB_SITE}
                    COMMAND ${KALAMEH_NODE} ${CMAKE_SOURCE_DIR}/web/offline.mjs ${KALAMEH_WEB_SITE}

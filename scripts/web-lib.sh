@@ -31,3 +31,17 @@ use_emscripten() {
   export NODE_PATH=/usr/share/nodejs
   export EMCC_CORES="$(web_jobs)"
 }
+
+# ensure_web_modules: web/node_modules as web/package-lock.json pins it — the emoji art
+# the build draws the pictures from, and playwright-core for the browser test and
+# benchmark (which drives the machine's Chromium and downloads no browser). Installed
+# again whenever the lock file changes.
+ensure_web_modules() {
+  local mark="$ROOT/web/node_modules/.kalameh-lock" want
+  want="$(sha256sum "$ROOT/web/package-lock.json" | cut -d' ' -f1)"
+  [ -f "$mark" ] && [ "$(cat "$mark")" = "$want" ] && return 0
+  command -v npm >/dev/null || ensure_packages webtest
+  echo "== web: npm packages (web/package-lock.json)"
+  (cd "$ROOT/web" && npm ci --no-audit --no-fund >/dev/null)
+  echo "$want" > "$mark"
+}

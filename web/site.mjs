@@ -5,7 +5,8 @@
 // written in, so its progress bar knows the whole before the first byte comes.
 //
 // `node web/site.mjs compress FOLDER` writes a brotli (.br) and a gzip (.gz) copy beside
-// every large file that compresses (the page, the program, its data, the worker), for a
+// every large file that compresses (the page, the program, its data, the worker, the
+// pictures), for a
 // server that sends them as they are (web/serve.mjs, or a static host set up as the
 // README says); copies whose file is gone or no longer compressed are removed.
 import { existsSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
@@ -13,9 +14,9 @@ import { extname, join } from 'node:path';
 import { brotliCompressSync, constants, gzipSync } from 'node:zlib';
 import { pathToFileURL } from 'node:url';
 
-// Worth a compressed copy: text and the program's own formats; pictures and Ogg are
-// compressed already.
-const COMPRESSIBLE = new Set(['.html', '.js', '.wasm', '.data', '.webmanifest', '.txt', '.json']);
+// Worth a compressed copy: text (the vector pictures too) and the program's own formats;
+// PNG pictures and Ogg are compressed already.
+const COMPRESSIBLE = new Set(['.html', '.js', '.wasm', '.data', '.webmanifest', '.txt', '.json', '.svg']);
 const LARGE_BYTES = 1024;
 export const ENCODINGS = [{ name: 'br', suffix: '.br' }, { name: 'gzip', suffix: '.gz' }];
 

@@ -1,8 +1,8 @@
-// kalameh_picturebaker OUT SOURCES_DIR CONTENT_DIR: draws every emoji picture the game
-// can show (the emoji-only strings of its level tables and its sources) with the
-// desktop's own text rasterizer, at the emoji font's own bitmap size, into
-// OUT/pictures/<BakedPictureNames>.png, and lists the sequences, one a line, in
-// OUT/pictures.txt. The browser build ships these instead of the 11 MB emoji font.
+// kalameh_picturebaker OUT SOURCES_DIR CONTENT_DIR: lists every emoji picture the game
+// can show (the emoji-only strings of its level tables and its sources), one sequence a
+// line, in OUT/pictures.txt, after drawing each with the desktop's own text rasterizer:
+// a sequence the desktop's emoji font cannot draw fails the build. The browser build
+// ships the list's vector drawings (web/pictures.mjs) instead of the 11 MB emoji font.
 // It also draws the installed web app's icons, OUT/icons/icon-<size>.png: the menu's
 // logo picture on the menu's background, square, inside the middle that every icon
 // mask keeps.
@@ -18,7 +18,6 @@
 #include <string>
 
 #include "EmojiStrings.h"
-#include "backends/sdl/BakedPictureNames.h"
 #include "backends/sdl/SdlFonts.h"
 #include "backends/sdl/TextRasterizer.h"
 
@@ -96,16 +95,14 @@ int main(int argc, char** argv) {
     std::cerr << "kalameh_picturebaker: " << e.what() << "\n";
     return 1;
   }
-  fs::create_directories(out / "pictures");
+  fs::create_directories(out);
   platform::sdl::SdlFonts fonts;
   platform::sdl::TextRasterizer text(fonts);
   std::ofstream list(out / "pictures.txt.new", std::ios::binary);
   for (const std::string& sequence : sequences) {
     SDL_Surface* picture = text.RenderEmoji(sequence);
-    const fs::path file = out / "pictures" / platform::sdl::BakedPictureNames::FileName(sequence);
-    if (!picture || IMG_SavePNG(picture, file.c_str()) != 0) {
-      std::cerr << "kalameh_picturebaker: cannot draw \"" << sequence << "\" into " << file << ": " << SDL_GetError() << "\n";
-      if (picture) SDL_FreeSurface(picture);
+    if (!picture) {
+      std::cerr << "kalameh_picturebaker: the emoji font cannot draw \"" << sequence << "\": " << SDL_GetError() << "\n";
       return 1;
     }
     SDL_FreeSurface(picture);
@@ -114,6 +111,6 @@ int main(int argc, char** argv) {
   list.close();
   if (!DrawIcons(text, out)) return 1;
   fs::rename(out / "pictures.txt.new", out / "pictures.txt");
-  std::cout << "Baked " << sequences.size() << " pictures into " << (out / "pictures") << "\n";
+  std::cout << "Listed " << sequences.size() << " pictures in " << (out / "pictures.txt") << "\n";
   return 0;
 }

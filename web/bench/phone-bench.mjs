@@ -16,7 +16,7 @@
 // Run: node web/bench/phone-bench.mjs [build/web] [--links 4g,slow] [--cpu 4]
 // (scripts/web-bench builds the page first). KALAMEH_CHROMIUM names another chromium.
 
-import { accessSync, constants, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { accessSync, constants, existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { delimiter, join, resolve } from 'node:path';
 import { chromium } from 'playwright-core';
@@ -123,11 +123,21 @@ async function idle(page) {
   return { perFrame: work / Math.max(frames.length, 1), busy: work / (to - from), frames: frames.length };
 }
 
+// A picture's source as the page rasterized it: from its vector drawing (the probe's
+// largest rasterization), or an older build's baked PNG.
 function pngSize(file) {
   const bytes = readFileSync(file);
   return { width: bytes.readUInt32BE(16), height: bytes.readUInt32BE(20) };
 }
-const pictureFile = (picture) => join(site, 'pictures', `${Buffer.from(picture, 'utf8').toString('hex')}.png`);
+const hexName = (picture) => Buffer.from(picture, 'utf8').toString('hex');
+async function pictureSource(page, picture) {
+  const raster = await page.evaluate((p) => {
+    try { return JSON.parse(Module.ccall('kalameh_picture', 'string', ['string'], [p])); } catch { return null; }
+  }, picture);
+  if (raster) return { width: raster.w, height: raster.h };
+  const png = join(site, 'pictures', `${hexName(picture)}.png`);
+  return existsSync(png) ? pngSize(png) : null;
+}
 
 async function run(browserPath, linkKey, full) {
   const link = LINKS[linkKey];
@@ -185,12 +195,13 @@ async function run(browserPath, linkKey, full) {
     await waitFor(/web: scene game$/);
     const question = await settled(page, 'Canvas/Question');
     const picture = JSON.parse(readFileSync(join(root, 'content/picture.json'), 'utf8')).levels[0].picture;
-    const source = pngSize(pictureFile(picture));
+    await sleep(500);  // the picture's rasterizing follows its decoding
+    const source = await pictureSource(page, picture);
     const unitPixels = await page.evaluate(({ W, H }) => {
       const c = document.getElementById('canvas');
       return Math.min(c.width / W, c.height / H);
     }, { W: CANVAS_WIDTH, H: CANVAS_HEIGHT });
-    if (question.w && question.h) {
+    if (source && question.w && question.h) {
       const fit = Math.min(question.w / source.width, question.h / source.height);
       out.sharpness = { ratio: fit * unitPixels, drawn: Math.round(source.width * fit * unitPixels), source: source.width };
     }

@@ -68,6 +68,8 @@ const firstLevel = () => JSON.parse(readFileSync(join(root, 'content/picture.jso
 const firstCombinedAnswer = () => JSON.parse(readFileSync(join(root, 'content/combined.json'), 'utf8')).levels[0].answer.join('');
 const firstAnswer = () => firstLevel().answer.join('');
 const firstPicture = () => firstLevel().picture;
+// The file a picture is served as: its sequence's UTF-8 bytes in hexadecimal.
+const pictureFile = (sequence) => `pictures/${Buffer.from(sequence, 'utf8').toString('hex')}.svg`;
 
 class ConsoleLines {
   constructor(page) {
@@ -419,7 +421,7 @@ async function firstVisitDownloads(saveData) {
     await visitLines.wait(/web: first frame drawn/, 'the first frame of a first visit');
     await tapUntilScene(visit, visitLines, 'Canvas/Word', 'level');
     await tapUntilScene(visit, visitLines, 'Canvas/Pages/Page 1/Level 1', 'game');
-    const picture = `pictures/${[...new TextEncoder().encode(firstPicture())].map((b) => b.toString(16).padStart(2, '0')).join('')}.png`;
+    const picture = pictureFile(firstPicture());
     let slowSaid = false, keptShown = false;
     if (saveData) {
       slowSaid = !!(await visitLines.wait(/offline: a slow or data-saving connection/, 'the page to tell of the slow connection'));
@@ -619,28 +621,23 @@ try {
   const win = await until(page, () => probe(page, next), (v) => v?.shown && v.scale >= 0.9, 'the win panel');
   check(win.shown, `typing ${answer} won level 1 and the win panel shows`);
   // The level's picture came when the level showed it, not with the page.
-  const pictureUrl = `${url}pictures/${[...new TextEncoder().encode(firstPicture())].map((b) => b.toString(16).padStart(2, '0')).join('')}.png`;
+  const pictureUrl = `${url}${pictureFile(firstPicture())}`;
   const pictureAt = loaded.find((l) => l.url === pictureUrl)?.at;
   check(pictureAt > first.at && !loaded.some((l) => l.url.includes('/pictures/') && l.at <= first.at),
         `level 1's picture was fetched when the level showed it, and no picture before the first frame`);
-  // The pictures are straight alpha: along the apple's soft edge its red keeps its
-  // strength while the coverage falls. (Premultiplied, the colour fell with the coverage,
-  // and blended as straight alpha every picture had a dark rim.)
-  const edge = await page.evaluate(async (src) => {
-    const picture = await createImageBitmap(await (await fetch(src)).blob(), { premultiplyAlpha: 'none' });
-    const canvas = new OffscreenCanvas(picture.width, picture.height), drawing = canvas.getContext('2d');
-    drawing.drawImage(picture, 0, 0);
-    const d = drawing.getImageData(0, 0, canvas.width, canvas.height).data;
-    let soft = 0, brighter = 0;
-    for (let i = 0; i < d.length; i += 4) {
-      if (d[i + 3] < 32 || d[i + 3] >= 224) continue;
-      ++soft;
-      if (Math.max(d[i], d[i + 1], d[i + 2]) > d[i + 3] + 8) ++brighter;
-    }
-    return { soft, brighter };
-  }, pictureUrl);
-  check(edge.soft > 50 && edge.brighter > edge.soft / 2,
-        `level 1's picture is straight alpha: ${edge.brighter} of its ${edge.soft} soft edge pixels are brighter than their coverage`);
+  // The picture was rasterized from its vector drawing for the size the level draws it:
+  // at least a device pixel for each one it covers. And straight alpha: along the
+  // apple's soft edge its red keeps its strength while the coverage falls (premultiplied,
+  // the colour fell with the coverage, and blended as straight alpha every picture had a
+  // dark rim).
+  const raster = await page.evaluate((p) => JSON.parse(Module.ccall('kalameh_picture', 'string', ['string'], [p])), firstPicture());
+  const question = await probe(page, 'Canvas/Question');
+  const devicePerUnit = await page.evaluate((w) => document.getElementById('canvas').width / w, CANVAS_WIDTH);
+  const drawnHeight = Math.min(question.h, question.w * raster.h / raster.w) * devicePerUnit;
+  check(raster && raster.h >= drawnHeight - 1,
+        `level 1's picture is rasterized for its size: ${raster?.w}x${raster?.h} pixels drawn ${Math.round(drawnHeight)} device pixels tall`);
+  check(raster.soft > 50 && raster.brighter > raster.soft / 2,
+        `level 1's picture is straight alpha: ${raster.brighter} of its ${raster.soft} soft edge pixels are brighter than their coverage`);
   if (screenshot) await page.screenshot({ path: screenshot });
 
   // The saves outlive the page: the win's save is copied to IndexedDB as it is made —

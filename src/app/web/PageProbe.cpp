@@ -9,6 +9,7 @@
 
 #include "app/KeyboardTaps.h"
 #include "backends/sdl/AdOverlay.h"
+#include "backends/web/FetchedPictures.h"
 #include "platform/object/Engine.h"
 #include "platform/object/RectTransform.h"
 #include "platform/services/Prefs.h"
@@ -20,6 +21,7 @@ namespace kalameh::web {
 namespace {
 platform::Engine* probed = nullptr;
 const platform::sdl::AdOverlay* overlay = nullptr;
+const platform::FetchedPictures* pictures = nullptr;
 std::string answer;  // the last answer, alive until the next call (the page copies it at once)
 }  // namespace
 
@@ -28,7 +30,20 @@ void PageProbe::Attach(platform::Engine* engine, const platform::sdl::AdOverlay*
   overlay = adOverlay;
 }
 
+void PageProbe::AttachPictures(const platform::FetchedPictures* fetched) { pictures = fetched; }
+
 namespace {
+
+// The largest rasterization of a picture so far, or null.
+const char* DescribePicture(const char* sequence) {
+  answer = "null";
+  const platform::FetchedPictures::Raster* raster = pictures && sequence ? pictures->rasterOf(sequence) : nullptr;
+  if (raster)
+    answer = nlohmann::json{{"w", raster->width}, {"h", raster->height}, {"soft", raster->soft},
+                            {"brighter", raster->brighter}}
+                 .dump();
+  return answer.c_str();
+}
 
 const char* Describe(const platform::GameObject* o) {
   answer = "null";
@@ -87,3 +102,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* kalameh_key_for(const char* letter) 
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE const char* kalameh_ad_overlay() { return kalameh::web::DescribeOverlay(); }
+
+extern "C" EMSCRIPTEN_KEEPALIVE const char* kalameh_picture(const char* sequence) {
+  return kalameh::web::DescribePicture(sequence);
+}

@@ -9,10 +9,14 @@
 // typing that letter would press now (null: none shows it); kalameh_saved() every key
 // of the preference store as the run reads it ({"myEmtiyaz":25,...}); kalameh_ad_overlay()
 // what the test ads show over the game: {"strip":"...","panel":{"title":"...","caption":"..."}},
-// each null while it is hidden. They only read; the game never depends on them.
+// each null while it is hidden; kalameh_picture(sequence) the largest rasterization of
+// an emoji picture so far, {"w":...,"h":...,"soft":...,"brighter":...} (its pixels, its
+// soft edge pixels and how many of those are brighter than their coverage), null before
+// any. They only read; the game never depends on them.
 
 namespace platform {
 class Engine;
+class FetchedPictures;
 namespace sdl {
 class AdOverlay;
 }
@@ -25,6 +29,8 @@ class PageProbe {
   // The engine and the ad overlay the probe reads (nullptr: none; every path then reads
   // as null, and the overlay as hidden).
   static void Attach(platform::Engine* engine, const platform::sdl::AdOverlay* overlay);
+  // The pictures kalameh_picture reads (nullptr: none; every picture reads as null).
+  static void AttachPictures(const platform::FetchedPictures* pictures);
 };
 
 }  // namespace kalameh::web

@@ -62,6 +62,7 @@ WebGame::WebGame(const SceneRegistrar& registerScenes)
 WebGame::~WebGame() {
   if (running == this) running = nullptr;
   PageProbe::Attach(nullptr, nullptr);
+  PageProbe::AttachPictures(nullptr);
   for (platform::GameObject* root : engine_.roots()) engine_.Destroy(*root);
   engine_.FlushDestroys();
   engine_.setServices(nullptr);
@@ -81,7 +82,8 @@ bool WebGame::Open() {
     return false;
   }
   window_->scene().setOverlay(overlay_.get());
-  // The page ships no emoji font: the pictures drawn ahead come one by one from beside it.
+  // The page ships no emoji font: the pictures' vector drawings come one by one from
+  // beside it, and are rasterized at the size each is drawn.
   pictures_ = std::make_unique<platform::FetchedPictures>((kAssetsFolder / "pictures.txt").string(), "pictures",
                                                           engine_.log());
   window_->scene().setEmojiSource(pictures_.get());
@@ -101,6 +103,7 @@ bool WebGame::Start(const std::string& firstScene) {
   engine_.LoadSceneImmediately(firstScene);
   running = this;
   PageProbe::Attach(&engine_, overlay_.get());
+  PageProbe::AttachPictures(pictures_.get());
   // 0: at the display's own rate (requestAnimationFrame); the game's steps stay fixed.
   emscripten_set_main_loop_arg(&WebGame::BrowserFrame, this, 0, 0);
   return true;

@@ -9,7 +9,7 @@ std::string BakedPictureNames::FileName(const std::string& sequence) {
     const auto byte = static_cast<unsigned char>(c);
     name += {kDigits[byte >> 4], kDigits[byte & 15]};
   }
-  return name + ".png";
+  return name + ".svg";
 }
 
 }  // namespace platform::sdl

@@ -12,6 +12,7 @@
 #include "platform/object/RectTransform.h"
 #include "backends/sdl/AdOverlay.h"
 #include "backends/sdl/Culling.h"
+#include "backends/sdl/PictureRasterSize.h"
 #include "backends/sdl/RoundedRect.h"
 #include "platform/services/Settings.h"
 #include "platform/ui/DrawOrder.h"
@@ -105,6 +106,9 @@ SceneRenderer::Stats SceneRenderer::stats() const {
 
 void SceneRenderer::Draw(const Engine& engine, const Viewport& viewport) {
   const Uint64 start = SDL_GetPerformanceCounter();
+  picturesWaiting_ = false;
+  rasterPixelsLeft_ = kRasterPixelsPerFrame;
+  rasterizedThisFrame_ = false;
   drawTree(engine, viewport);
   const double ms = 1000.0 * static_cast<double>(SDL_GetPerformanceCounter() - start) /
                     static_cast<double>(SDL_GetPerformanceFrequency());
@@ -215,23 +219,72 @@ const TextureCache::Entry& SceneRenderer::textTexture(const std::string& text, B
 
 bool SceneRenderer::drawPicture(const Picture& picture, const Placement& at, Vec2 box, Color tint, bool keepShape) {
   bool emoji = picture.kind() == Picture::Kind::Emoji;
+  if (emoji && emojiSource_ && emojiSource_->scalable()) return drawVectorEmoji(picture.name(), at, box, tint);
   // A picture still on its way draws nothing yet, and is not remembered as nothing.
-  if (emoji && emojiSource_ && !emojiSource_->ready(picture.name())) return false;
+  if (emoji && emojiSource_ && !emojiSource_->ready(picture.name())) {
+    picturesWaiting_ = true;
+    return false;
+  }
   key_.assign(emoji ? "emoji/" : "file/");
   key_ += picture.name();
   const TextureCache::Entry& entry = cache_.get(key_, [&] {
     if (!emoji) return pictures_.Load(picture.name(), log_);
-    return emojiSource_ ? emojiSource_->load(picture.name()) : text_.RenderEmoji(picture.name());
+    return emojiSource_ ? emojiSource_->load(picture.name(), 0) : text_.RenderEmoji(picture.name());
   });
   if (!entry.texture || entry.width <= 0 || entry.height <= 0) return false;
-  Vec2 size = box;
   if (keepShape) {
-    const auto width = static_cast<float>(entry.width), height = static_cast<float>(entry.height);
-    float fit = std::min(std::abs(box.x) / width, std::abs(box.y) / height);
-    size = {width * fit, height * fit};
+    fitTexture(entry, at, box, tint);
+  } else {
+    fillTexture(entry, at, {0, 0}, box, tint);
   }
-  fillTexture(entry, at, {0, 0}, size, tint);
   return true;
+}
+
+bool SceneRenderer::drawVectorEmoji(const std::string& sequence, const Placement& at, Vec2 box, Color tint) {
+  if (!emojiSource_->ready(sequence)) {
+    picturesWaiting_ = true;
+    return false;
+  }
+  const float aspect = emojiSource_->aspect(sequence);
+  if (!(aspect > 0)) return false;  // no such picture: nothing to draw
+  // Its height at rest: fitted in the box, on the canvas alone, as texts are (a pop or a
+  // pulse scales the drawn picture and makes no texture).
+  const float rest = viewport_->scale() * std::min(std::abs(box.y), std::abs(box.x) / aspect);
+  const TextureCache::Entry* entry = vectorEmojiTexture(sequence, PictureRasterSize::For(rest));
+  if (!entry || !entry->texture || entry->width <= 0 || entry->height <= 0) return false;
+  fitTexture(*entry, at, box, tint);
+  return true;
+}
+
+const TextureCache::Entry* SceneRenderer::vectorEmojiTexture(const std::string& sequence, int height) {
+  auto keyFor = [&](int h) -> const std::string& {
+    key_.assign("emoji/");
+    AppendNumber(key_, h);
+    key_ += '/';
+    key_ += sequence;
+    return key_;
+  };
+  if (const TextureCache::Entry* kept = cache_.peek(keyFor(height))) return kept;
+  const long pixels = static_cast<long>(height) * height;
+  if (!rasterizedThisFrame_ || pixels <= rasterPixelsLeft_) {
+    rasterizedThisFrame_ = true;
+    rasterPixelsLeft_ -= pixels;
+    auto& heights = rasterHeights_[sequence];
+    if (std::find(heights.begin(), heights.end(), height) == heights.end()) heights.push_back(height);
+    return &cache_.get(keyFor(height), [&] { return emojiSource_->load(sequence, height); });
+  }
+  picturesWaiting_ = true;
+  auto made = rasterHeights_.find(sequence);
+  if (made == rasterHeights_.end()) return nullptr;
+  for (int other : made->second)
+    if (const TextureCache::Entry* kept = cache_.peek(keyFor(other))) return kept;
+  return nullptr;
+}
+
+void SceneRenderer::fitTexture(const TextureCache::Entry& entry, const Placement& at, Vec2 box, Color tint) {
+  const auto width = static_cast<float>(entry.width), height = static_cast<float>(entry.height);
+  float fit = std::min(std::abs(box.x) / width, std::abs(box.y) / height);
+  fillTexture(entry, at, {0, 0}, {width * fit, height * fit}, tint);
 }
 
 void SceneRenderer::fillTexture(const TextureCache::Entry& entry, const Placement& at, Vec2 centre, Vec2 size,

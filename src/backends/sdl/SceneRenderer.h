@@ -23,6 +23,14 @@
 // the drawn picture, so an animation makes no texture; it is made again only when its
 // string, font size, box or the target's resolution changes.
 //
+// Emoji from a vector source (EmojiSource::scalable: the browser's) are rasterized the
+// same way, at their height at rest on the canvas rounded up PictureRasterSize's ladder,
+// so they are drawn from at least as many pixels as they cover. At most
+// kRasterPixelsPerFrame pixels of them are rasterized in one frame (and always one
+// picture): the rest draw from a texture of another size while there is one, or wait a
+// frame. A frame that left a picture out because it was on its way or waiting says so
+// (picturesWaiting): the window then draws the next frame even if nothing else changed.
+//
 // Nothing that cannot be seen is drawn: a subtree whose combined bounds
 // (Transform::subtreeBounds, widened by kCullMargin for text that overflows its box)
 // lie wholly outside the target is skipped whole, at the cost of one bounds test
@@ -86,6 +94,10 @@ class SceneRenderer {
   // Emoji from source (not owned; it must outlive the renderer's drawing) instead of the
   // colour emoji font; nullptr: the font.
   void setEmojiSource(EmojiSource* source) { emojiSource_ = source; }
+  // Whether the last Draw left out a picture still on its way or waiting its turn.
+  bool picturesWaiting() const { return picturesWaiting_; }
+  // Vector emoji pixels rasterized in one frame at most (past the first picture).
+  static constexpr long kRasterPixelsPerFrame = 1L << 20;
 
   TextureCache& cache() { return cache_; }
   SdlFonts& fonts() { return fonts_; }
@@ -125,6 +137,13 @@ class SceneRenderer {
   // Draws a picture inside box (centred on the origin); keepShape fits it keeping its
   // proportions. False when the picture has no texture.
   bool drawPicture(const Picture& picture, const Placement& at, Vec2 box, Color tint, bool keepShape);
+  // A vector emoji, rasterized for the height it has at rest (fitted in box).
+  bool drawVectorEmoji(const std::string& sequence, const Placement& at, Vec2 box, Color tint);
+  // The texture of sequence at height, made now if this frame's rasterizing allows,
+  // else one made earlier at another height; nullptr when there is neither.
+  const TextureCache::Entry* vectorEmojiTexture(const std::string& sequence, int height);
+  // Draws entry inside box, fitted keeping its shape.
+  void fitTexture(const TextureCache::Entry& entry, const Placement& at, Vec2 box, Color tint);
   const TextureCache::Entry& textTexture(const std::string& text, BaseDirection base, int pixelSize, int boxWidth,
                                          int boxHeight, int minPixelSize);
   void fillRounded(const Placement& at, Vec2 size, float radius, Color color);
@@ -140,6 +159,12 @@ class SceneRenderer {
   TextureCache cache_;
   AdOverlay* overlay_ = nullptr;
   EmojiSource* emojiSource_ = nullptr;
+  bool picturesWaiting_ = false;
+  long rasterPixelsLeft_ = 0;  // this frame's, for vector emoji
+  bool rasterizedThisFrame_ = false;
+  // The heights each vector emoji has a texture made at, for drawing one while the
+  // height wanted waits its turn.
+  std::map<std::string, std::vector<int>, std::less<>> rasterHeights_;
   Color background_{0.11f, 0.13f, 0.18f, 1};
   // Kept from frame to frame so that drawing allocates nothing once they have grown.
   std::vector<DrawItem> drawList_;

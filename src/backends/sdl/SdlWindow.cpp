@@ -67,7 +67,9 @@ void SdlWindow::Present(const Engine& engine) {
   SDL_RenderPresent(renderer_);
   shownFingerprint_ = fingerprint;
   shownAt_ = now;
-  mustRedraw_ = false;
+  // A picture left out because it was on its way shows as soon as it comes, even on a
+  // still screen.
+  mustRedraw_ = scene_->picturesWaiting();
   ++drawn_;
 }
 

@@ -38,7 +38,8 @@ class SdlWindow {
 
   // Draws the engine's tree and shows it — unless the frame would look exactly like the
   // one on screen (FrameFingerprint), which stays. The window still redraws after any
-  // window event (exposed, resized, restored) and at least every kRedrawMs.
+  // window event (exposed, resized, restored), after a frame that left out a picture
+  // still on its way (SceneRenderer::picturesWaiting), and at least every kRedrawMs.
   void Present(const Engine& engine);
   // Frames drawn and frames left undrawn as unchanged, since the window opened.
   long framesDrawn() const { return drawn_; }

@@ -11,7 +11,8 @@
 // The clear pixels around the drawing are black; scaled with linear filtering, an edge
 // pixel is mixed with them, and the mix darkens again. So each clear pixel touching the
 // drawing takes the colour of its drawn neighbours (still fully clear): the filter then
-// mixes towards the emoji's own colour.
+// mixes towards the emoji's own colour. A picture that comes straight already (the
+// browser rasterizes its vector pictures so) needs only that step: BleedIntoClear.
 
 struct SDL_Surface;
 
@@ -22,6 +23,8 @@ class StraightAlpha {
   // Works in place on a 32-bit surface with an alpha channel (SDL_ttf's ARGB8888).
   // Returns false, leaving the surface as it was, for one it cannot read.
   static bool FromPremultiplied(SDL_Surface* surface);
+  // Only colours the clear pixels touching the drawing, for a surface already straight.
+  static bool BleedIntoClear(SDL_Surface* surface);
 };
 
 }  // namespace platform::sdl

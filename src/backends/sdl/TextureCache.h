@@ -50,6 +50,9 @@ class TextureCache {
     if (Entry* hit = find(key)) return *hit;
     return insert(key, make());
   }
+  // The entry for key when one is cached (marked used, as get() does), else nullptr:
+  // nothing is made. Valid as long as get()'s entries.
+  const Entry* peek(const std::string& key) { return find(key); }
   // Frees what has gone unused too long and starts the next frame.
   void endFrame();
   void clear();

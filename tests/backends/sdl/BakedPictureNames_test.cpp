@@ -11,11 +11,11 @@ TEST(BakedPictureNames, EachSequenceNamesOnePlainFileByItsBytes) {
     const char* file;
   };
   const Case cases[] = {
-      {"🍎", "f09f8d8e.png"},
-      {"🌹🏠", "f09f8cb9f09f8fa0.png"},
-      {"⚙️", "e29a99efb88f.png"},          // with its variation selector: another file than ⚙
-      {"../x", "2e2e2f78.png"},            // nothing in a name climbs out of the folder
-      {"", ".png"},
+      {"🍎", "f09f8d8e.svg"},
+      {"🌹🏠", "f09f8cb9f09f8fa0.svg"},
+      {"⚙️", "e29a99efb88f.svg"},          // with its variation selector: another file than ⚙
+      {"../x", "2e2e2f78.svg"},            // nothing in a name climbs out of the folder
+      {"", ".svg"},
   };
   for (const Case& c : cases) EXPECT_EQ(BakedPictureNames::FileName(c.sequence), c.file) << c.sequence;
 }

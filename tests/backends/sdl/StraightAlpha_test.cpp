@@ -21,7 +21,8 @@ struct Rgba {
 
 class Picture {
  public:
-  Picture(int w, int h) : surface_(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)) {
+  Picture(int w, int h, Uint32 format = SDL_PIXELFORMAT_ARGB8888)
+      : surface_(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format)) {
     if (surface_) SDL_FillRect(surface_, nullptr, 0);  // clear black, as SDL_ttf leaves it
   }
   ~Picture() { SDL_FreeSurface(surface_); }
@@ -91,11 +92,25 @@ TEST(StraightAlphaTest, ClearPixelsTakeTheColoursOfTheDrawingAsItWasBeforeAnyOfT
   EXPECT_TRUE(Near(p.get(2, 0), {0, 0, 0, 0}, 0));
 }
 
+// The browser's pictures come straight, in its byte order (RGBA): only the clear pixels
+// around the drawing change.
+TEST(StraightAlphaTest, BleedingAStraightPictureColoursItsClearEdgeAndKeepsItsDrawnPixels) {
+  Picture p(4, 1, SDL_PIXELFORMAT_RGBA32);
+  p.set(0, 0, {255, 204, 50, 255});
+  p.set(1, 0, {245, 179, 17, 104});
+  ASSERT_TRUE(StraightAlpha::BleedIntoClear(p.surface()));
+  EXPECT_TRUE(Near(p.get(0, 0), {255, 204, 50, 255}, 0));
+  EXPECT_TRUE(Near(p.get(1, 0), {245, 179, 17, 104}, 0));
+  EXPECT_TRUE(Near(p.get(2, 0), {245, 179, 17, 0}));
+  EXPECT_TRUE(Near(p.get(3, 0), {0, 0, 0, 0}, 0));
+}
+
 TEST(StraightAlphaTest, ASurfaceWithoutAnAlphaChannelIsLeftAlone) {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 32, SDL_PIXELFORMAT_RGB888);
   ASSERT_NE(s, nullptr);
   SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 10, 20, 30));
   EXPECT_FALSE(StraightAlpha::FromPremultiplied(s));
+  EXPECT_FALSE(StraightAlpha::BleedIntoClear(s));
   Uint8 r, g, b;
   SDL_GetRGB(static_cast<Uint32*>(s->pixels)[0], s->format, &r, &g, &b);
   EXPECT_EQ(std::vector<int>({r, g, b}), std::vector<int>({10, 20, 30}));
