@@ -89,8 +89,8 @@ target_link_options(kalameh PRIVATE
 # beside each large file for servers that send them as they are (web/site.mjs).
 add_custom_command(TARGET kalameh POST_BUILD
                    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${late_music} ${KALAMEH_WEB_SITE}/sounds/music.ogg
-                   COMMAND ${CMAKE_COMMAND} -E rm -rf ${KALAMEH_WEB_SITE}/pictures
-                   COMMAND ${CMAKE_COMMAND} -E copy_directory ${vector_pictures} ${KALAMEH_WEB_SITE}/pictures
+                   COMMAND ${CMAKE_COMMAND} -DFROM=${vector_pictures} -DTO=${KALAMEH_WEB_SITE}/pictures
+                           -P ${CMAKE_SOURCE_DIR}/cmake/CopyFolder.cmake
                    COMMAND ${CMAKE_COMMAND} -E copy_directory ${KALAMEH_BAKED_PICTURES}/icons ${KALAMEH_WEB_SITE}/icons
                    COMMAND ${KALAMEH_NODE} ${CMAKE_SOURCE_DIR}/web/site.mjs page ${CMAKE_SOURCE_DIR}/web/index.html ${KALAMEH_WEB_SITE}
                    COMMAND ${KALAMEH_NODE} ${CMAKE_SOURCE_DIR}/web/offline.mjs ${KALAMEH_WEB_SITE}

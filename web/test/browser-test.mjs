@@ -317,7 +317,8 @@ const served = [];
 const timeAnswers = (req, res) => {
   if (req.method === 'HEAD') ++timeRequests;
   const path = new URL(req.url, 'http://127.0.0.1').pathname;
-  if (req.method === 'GET' && path !== '/sw.js' && req.headers['sec-fetch-dest'] !== 'image') served.push(path);
+  const browsersOwn = path === '/sw.js' || (path.startsWith('/icons/') && req.headers['sec-fetch-dest'] === 'image');
+  if (req.method === 'GET' && !browsersOwn) served.push(path);
   if (nextBuild && new URL(req.url, 'http://127.0.0.1').pathname === '/sw.js') {
     const worker = readFileSync(join(site, 'sw.js'), 'utf8').replace(/^const VERSION = .*$/m, `const VERSION = "${nextBuild}";`);
     res.writeHead(200, { 'Content-Type': 'text/javascript', 'Cache-Control': 'no-cache' }).end(worker);

@@ -10,9 +10,9 @@ static_assert(kSteps[sizeof kSteps / sizeof kSteps[0] - 1] == PictureRasterSize:
 }  // namespace
 
 int PictureRasterSize::For(float drawnPixels) {
-  if (!(drawnPixels > kSmallest)) return kSmallest;  // NaN too
+  if (!(drawnPixels > kSmallest * kStretch)) return kSmallest;  // NaN too
   for (int step : kSteps)
-    if (drawnPixels <= static_cast<float>(step)) return step;
+    if (drawnPixels <= static_cast<float>(step) * kStretch) return step;
   return kLargest;
 }
 

@@ -61,15 +61,15 @@ class VectorEmojiTest : public DrawingFixture {
 
 // The fixture draws half a pixel a canvas unit.
 TEST_F(VectorEmojiTest, APictureIsRasterizedForItsHeightAtRestNotForItsAnimatedScale) {
-  platform::Image& square = picture("Square", "🟥", {-250, 0}, {400, 400});  // 200 px: 256
-  picture("Pair", "🟥🟥", {250, 0}, {400, 400});  // fitted to the width: 100 px tall, 128
+  platform::Image& square = picture("Square", "🟥", {-250, 0}, {400, 400});  // 200 px: 181
+  picture("Pair", "🟥🟥", {250, 0}, {400, 400});  // fitted to the width: 100 px tall, 91
   square.gameObject().transform().setLocalScale({0.3f, 0.3f, 1});  // a pop on its way in
   render();
   square.gameObject().transform().setLocalScale({1.15f, 1.15f, 1});
   render();
   square.gameObject().transform().setLocalScale({1, 1, 1});
   render();
-  const std::vector<std::pair<std::string, int>> want{{"🟥", 256}, {"🟥🟥", 128}};
+  const std::vector<std::pair<std::string, int>> want{{"🟥", 181}, {"🟥🟥", 91}};
   EXPECT_EQ(source.loads, want);
   EXPECT_TRUE(red({-250, 0}));
   EXPECT_TRUE(red({250, 90}));
@@ -136,14 +136,14 @@ TEST_F(VectorEmojiTest, AGrownPictureDrawsFromItsEarlierSizeWhileItsNewOneWaits)
     others.push_back(&picture(name, name, {-600, 0}, {900, 900}).gameObject());
     others.back()->SetActive(false);
   }
-  platform::Image& grows = picture("Grows", "small", {0, 0}, {200, 200});  // 100 px: 128
+  platform::Image& grows = picture("Grows", "small", {0, 0}, {200, 200});  // 100 px: 91
   render();
   ASSERT_EQ(source.loads.size(), 1u);
   for (platform::GameObject* other : others) other->SetActive(true);
   grows.gameObject().rectTransform()->setSizeDelta({900, 900});  // now 450 px: 512
   render();
   EXPECT_TRUE(renderer.scene().picturesWaiting());
-  EXPECT_TRUE(red({0, 0}));  // from its 128-pixel texture
+  EXPECT_TRUE(red({0, 0}));  // from its 91-pixel texture
   render();
   EXPECT_FALSE(renderer.scene().picturesWaiting());
   EXPECT_EQ(source.loads.back(), std::make_pair(std::string("small"), 512));
