@@ -626,8 +626,9 @@ try {
   const pictureAt = loaded.find((l) => l.url === pictureUrl)?.at;
   check(pictureAt > first.at && !loaded.some((l) => l.url.includes('/pictures/') && l.at <= first.at),
         `level 1's picture was fetched when the level showed it, and no picture before the first frame`);
-  // The picture was rasterized from its vector drawing for the size the level draws it:
-  // at least a device pixel for each one it covers. And straight alpha: along the
+  // The picture was rasterized from its vector drawing for the size the level draws it,
+  // stretched by an eighth at most (the renderer's allowance before its next texture
+  // size; the font's 128-pixel bitmaps were stretched 4.2 times). And straight alpha: along the
   // apple's soft edge its red keeps its strength while the coverage falls (premultiplied,
   // the colour fell with the coverage, and blended as straight alpha every picture had a
   // dark rim).
@@ -635,8 +636,8 @@ try {
   const question = await probe(page, 'Canvas/Question');
   const devicePerUnit = await page.evaluate((w) => document.getElementById('canvas').width / w, CANVAS_WIDTH);
   const drawnHeight = Math.min(question.h, question.w * raster.h / raster.w) * devicePerUnit;
-  check(raster && raster.h >= drawnHeight - 1,
-        `level 1's picture is rasterized for its size: ${raster?.w}x${raster?.h} pixels drawn ${Math.round(drawnHeight)} device pixels tall`);
+  check(raster && raster.h * 1.125 >= drawnHeight - 1,
+        `level 1's picture is rasterized for its size: ${raster?.w}x${raster?.h} pixels drawn ${Math.round(drawnHeight)} device pixels tall (sharpness ${(drawnHeight / raster?.h).toFixed(2)})`);
   check(raster.soft > 50 && raster.brighter > raster.soft / 2,
         `level 1's picture is straight alpha: ${raster.brighter} of its ${raster.soft} soft edge pixels are brighter than their coverage`);
   if (screenshot) await page.screenshot({ path: screenshot });
