@@ -59,7 +59,24 @@ function timeFrames() {
     const start = performance.now();
     try { callback(t); } finally { frames.push([start, performance.now() - start]); }
   });
+  // When each scene started, by the game's own line (console.log is wrapped before the
+  // game takes it).
+  window.__sceneAt = {};
+  const log = console.log.bind(console);
+  console.log = (...parts) => {
+    const scene = /web: scene (\S+)$/.exec(String(parts[0]));
+    if (scene) window.__sceneAt[scene[1]] = performance.now();
+    log(...parts);
+  };
 }
+
+// How long after the game scene started level 1's picture was first drawn (its
+// rasterizing and its drawing are one frame's).
+const pictureShownMs = (page, picture) => page.waitForFunction((p) => {
+  const at = window.__sceneAt.game;
+  if (at === undefined || !JSON.parse(Module.ccall('kalameh_picture', 'string', ['string'], [p]))) return false;
+  return performance.now() - at;
+}, picture, { polling: 'raf', timeout: STEP_TIMEOUT_MS }).then((h) => h.jsonValue());
 
 const probe = (page, path) => page.evaluate((p) => JSON.parse(Module.ccall('kalameh_probe', 'string', ['string'], [p])), path);
 const nextFrame = (page) => page.evaluate(() => new Promise((r) => requestAnimationFrame(() => r())));
@@ -73,7 +90,7 @@ function consoleWaiter(page) {
     lines.push(line);
     for (const w of waiters.splice(0)) (w.pattern.test(line.text) ? w.done(line) : waiters.push(w));
   });
-  return (pattern, from = 0) => {
+  const waitFor = (pattern, from = 0) => {
     const seen = lines.slice(from).find((l) => pattern.test(l.text));
     if (seen) return Promise.resolve(seen);
     return new Promise((done, fail) => {
@@ -81,6 +98,8 @@ function consoleWaiter(page) {
       waiters.push({ pattern, done: (l) => { clearTimeout(timer); done(l); } });
     });
   };
+  waitFor.seen = () => lines.length;
+  return waitFor;
 }
 
 // An object that shows and has stopped moving (its entrance is over).
@@ -191,11 +210,11 @@ async function run(browserPath, linkKey, full) {
     await sleep(1500);
     out.level = await idle(page);
 
+    const picture = JSON.parse(readFileSync(join(root, 'content/picture.json'), 'utf8')).levels[0].picture;
     await tapObject(page, 'Canvas/Pages/Page 1/Level 1');
     await waitFor(/web: scene game$/);
     const question = await settled(page, 'Canvas/Question');
-    const picture = JSON.parse(readFileSync(join(root, 'content/picture.json'), 'utf8')).levels[0].picture;
-    await sleep(500);  // the picture's rasterizing follows its decoding
+    out.pictureFirstMs = await pictureShownMs(page, picture).catch(() => null);
     const source = await pictureSource(page, picture);
     const unitPixels = await page.evaluate(({ W, H }) => {
       const c = document.getElementById('canvas');
@@ -205,6 +224,16 @@ async function run(browserPath, linkKey, full) {
       const fit = Math.min(question.w / source.width, question.h / source.height);
       out.sharpness = { ratio: fit * unitPixels, drawn: Math.round(source.width * fit * unitPixels), source: source.width };
     }
+    // Once its level has been reached: the page opened again, the picture kept.
+    const before = waitFor.seen();
+    await page.reload({ waitUntil: 'commit', timeout: STEP_TIMEOUT_MS });
+    await waitFor(/web: scene start$/, before);
+    await settled(page, 'Canvas/Word');
+    await tapObject(page, 'Canvas/Word');
+    await waitFor(/web: scene level$/, before);
+    await settled(page, 'Canvas/Pages/Page 1/Level 1');
+    await tapObject(page, 'Canvas/Pages/Page 1/Level 1');
+    out.pictureAgainMs = await pictureShownMs(page, picture).catch(() => null);
     return out;
   } finally {
     await context.close();
@@ -225,6 +254,7 @@ for (const [i, key] of links.entries()) {
     console.log(`  first level-page opening: longest frame ${ms(r.opening.longestFrame)}, longest game frame ${ms(r.opening.longestGameFrame)}`);
     for (const [what, v] of [['menu', r.menu], ['level page', r.level]])
       console.log(`  idle ${what.padEnd(10)} game work ${ms(v.perFrame)} a frame over ${v.frames} frames, main thread ${(100 * v.busy).toFixed(0)}% busy`);
+    console.log(`  level 1's picture drawn after its scene started: ${ms(r.pictureFirstMs)} the first time, ${ms(r.pictureAgainMs)} once reached before (page opened again)`);
     console.log(r.sharpness
       ? `  level 1's picture: drawn ${r.sharpness.drawn} px from ${r.sharpness.source} px: sharpness ${r.sharpness.ratio.toFixed(2)} (1 = pixel for pixel)`
       : '  level 1\'s picture: n/a (this build\'s probe gives no size)');
