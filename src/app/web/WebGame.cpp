@@ -116,6 +116,12 @@ void WebGame::frame(double now) {
   const int steps = last_ < 0 ? 1 : stepper_.Take(now - last_);
   last_ = now;
   for (int i = 0; i < steps; ++i) engine_.Step(platform::FixedStepper::kStep);
+  // The window keeps a still screen however long: a picture that came since it was
+  // drawn is shown by drawing it again.
+  if (pictures_->arrivals() != arrivalsShown_) {
+    arrivalsShown_ = pictures_->arrivals();
+    window_->Invalidate();
+  }
   window_->Present(engine_);
   sayProgress();
 }

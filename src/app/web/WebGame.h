@@ -75,6 +75,7 @@ class WebGame {
   // The backing's size when the screen was last laid out, and the safe-area insets then.
   int laidOutWidth_ = 0, laidOutHeight_ = 0;
   float insetTop_ = 0, insetBottom_ = 0;
+  long arrivalsShown_ = 0;  // the pictures' arrivals the window was last told of
   bool firstFrameSaid_ = false;
   std::string sceneSaid_;
   std::function<void()> back_;

@@ -53,6 +53,7 @@ void FetchedPictures::Arrived(void* arg, void* data, int size) {
     const auto* begin = static_cast<const unsigned char*>(data);
     self->bytes_[fetch->sequence].assign(begin, begin + size);
     self->state_[fetch->sequence] = State::Arrived;
+    ++self->arrivals_;
     self->live_.erase(fetch);
   }
   delete fetch;  // the data is the runtime's, freed when this returns

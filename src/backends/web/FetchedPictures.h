@@ -27,6 +27,9 @@ class FetchedPictures final : public sdl::EmojiSource {
 
   bool ready(const std::string& sequence) override;
   SDL_Surface* load(const std::string& sequence) override;
+  // How many pictures have come so far: a screen drawn while one was on its way is out
+  // of date when this grows, though nothing in the scene changed.
+  long arrivals() const { return arrivals_; }
 
  private:
   enum class State { Fetching, Arrived, Failed };
@@ -41,6 +44,7 @@ class FetchedPictures final : public sdl::EmojiSource {
   std::map<std::string, State> state_;
   std::map<std::string, std::vector<unsigned char>> bytes_;
   std::set<std::string> said_;
+  long arrivals_ = 0;
   std::set<Fetch*> live_;  // fetches on their way: answered, or cut loose when this goes
 };
 
