@@ -32,7 +32,10 @@ class Counting : public platform::Component {
 // Its Update is its base's: it must still run.
 class CountingToo : public Counting {};
 
-class FrameWorkTest : public EngineFixture {};
+class FrameWorkTest : public EngineFixture {
+ protected:
+  Journal journal;  // a member: the probes still write to it as the fixture destroys them
+};
 
 TEST_F(FrameWorkTest, AStillFrameLooksOnlyAtTheComponentsThatUpdate) {
   GameObject& page = engine.CreateUIObject("Page");
@@ -73,7 +76,6 @@ TEST_F(FrameWorkTest, AStillFrameLooksOnlyAtTheComponentsThatUpdate) {
 
 TEST_F(FrameWorkTest, TheListsFollowComponentsThatComeAndGoInTreeOrder) {
   RegisterLifecycleProbe();
-  Journal journal;
   auto probe = [&](GameObject& object, const std::string& label) -> LifecycleProbe& {
     auto& p = object.AddComponent<LifecycleProbe>();
     p.journal = &journal;
