@@ -6,7 +6,8 @@
 // rasterizer (a phone's GPU does that part). A resize sweep from 360 to 1440 pixels wide
 // reports the memory, the textures and the open files it leaves. `fingerprint/...` times
 // the window's "did the frame change" digest on the steady scenes, a tick each, and
-// reports the objects it digests against those shown in the whole tree.
+// reports the objects it digests against those shown in the whole tree. `work/...` times
+// the whole of a frame as the window makes it (step, fingerprint, a draw if it changed).
 //
 // Run: build/<dir>/bench/kalameh_bench_render [--benchmark_filter=...]
 // Peak RSS is the process's: run one benchmark per process to read it for that one.
@@ -15,6 +16,7 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -249,6 +251,65 @@ void BM_Fingerprint(benchmark::State& state, const std::string& name) {
   state.counters["objects_shown"] = shown / ticks;
 }
 
+// The game's whole work per frame as the window does it: the engine's step, the
+// fingerprint, and a draw (of one painted pixel: a phone's GPU rasterizes) only when the
+// frame would look different. On the steady scenes this is what a still screen costs; on
+// `level_entrance` the longest frame is the first opening's. Also reported: the
+// components the step's Start and Update looked at, and the textures made, a frame.
+void BM_Work(benchmark::State& state, const std::string& name) {
+  double ms = 0, longest = 0, examined = 0, textures = 0, drawn = 0;
+  int frames = 0;
+  for (auto _ : state) {
+    platform::ClassValues::instance().ResetAll();
+    std::ostringstream out, err;
+    kalameh::headless::HeadlessRunner runner(out, err);
+    kalameh::RegisterGameScenes(runner.engine().scenes());
+    kalameh::headless::RunnerOptions options;
+    options.seed = 7;
+    options.clock = "2026-12-22 12:00:00";
+    runner.configure(options);
+    platform::sdl::OffscreenRenderer renderer(kWidth, kHeight);
+    renderer.limitPaintingTo(0, 0, 1, 1);
+    const platform::sdl::Viewport view(kWidth, kHeight);
+    platform::sdl::FrameFingerprint fingerprint;
+    std::uint64_t shown = 0;
+    auto began = std::chrono::steady_clock::now();
+    double iterationMs = 0;
+    // The step's first stage marks its start; the observer runs right after the step.
+    runner.engine().addStageHook(platform::FrameStage::Input, [&] { began = std::chrono::steady_clock::now(); });
+    runner.setFrameObserver([&] {
+      const auto made = renderer.scene().cache().created();
+      const std::uint64_t print = fingerprint.of(runner.engine(), view, nullptr);
+      const bool draw = print != shown;
+      if (draw) renderer.scene().Draw(runner.engine(), view);
+      shown = print;
+      const double frameMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
+      if (runner.engine().services().prefs->GetInt(kMeasured) != 1) return;
+      iterationMs += frameMs;
+      longest = std::max(longest, frameMs);
+      examined += static_cast<double>(runner.engine().lastStepWork().componentsExamined);
+      textures += static_cast<double>(renderer.scene().cache().created() - made);
+      drawn += draw ? 1 : 0;
+      ++frames;
+    });
+    const Scenario scenario = Named(name);
+    auto parsed = kalameh::headless::ParseScript(scenario.before + "pref " + kMeasured + " int 1\n" +
+                                                 scenario.measured + "pref " + kMeasured + " int 0\n");
+    if (parsed.ok()) runner.run(parsed.commands);
+    state.SetIterationTime(iterationMs / 1000.0);
+    ms += iterationMs;
+  }
+  if (frames == 0) {
+    state.SkipWithError("the scenario measured no frame");
+    return;
+  }
+  state.counters["ms_per_frame"] = ms / frames;
+  state.counters["longest_ms"] = longest;
+  state.counters["components_examined"] = examined / frames;
+  state.counters["textures_per_frame"] = textures / frames;
+  state.counters["frames_drawn"] = drawn / frames;
+}
+
 void RegisterScenes() {
   for (const char* name : {"menu_entrance", "menu_steady", "level_entrance", "level_steady", "game_entrance",
                            "game_steady", "game_win", "game3_win"})
@@ -261,6 +322,12 @@ void RegisterScenes() {
   for (const char* name : {"menu_steady", "level_steady", "game_steady"})
     benchmark::RegisterBenchmark((std::string("fingerprint/") + name).c_str(),
                                  [name = std::string(name)](benchmark::State& s) { BM_Fingerprint(s, name); })
+        ->Iterations(2)
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond);
+  for (const char* name : {"menu_steady", "level_steady", "level_entrance"})
+    benchmark::RegisterBenchmark((std::string("work/") + name).c_str(),
+                                 [name = std::string(name)](benchmark::State& s) { BM_Work(s, name); })
         ->Iterations(2)
         ->UseManualTime()
         ->Unit(benchmark::kMicrosecond);

@@ -7,8 +7,7 @@
 //
 // Two frames with one fingerprint draw the same pixels as far as the renderer's inputs
 // go; the digest is 64 bits of FNV-1a, so a collision (a frame wrongly kept) is
-// possible in principle and lasts only until the next change or the window's periodic
-// redraw.
+// possible in principle and lasts only until the next change or the next window event.
 //
 // It walks what the renderer would walk: hidden subtrees and those the renderer culls
 // (Culling) are left out, so the level pages off to the side cost one bounds test each,

@@ -58,15 +58,13 @@ void SdlWindow::Present(const Engine& engine) {
   if (!ok()) return;
   const Viewport view = viewport();
   const std::uint64_t fingerprint = fingerprint_.of(engine, view, scene_->overlay());
-  const unsigned now = SDL_GetTicks();
-  if (!mustRedraw_ && fingerprint == shownFingerprint_ && now - shownAt_ < kRedrawMs) {
+  if (!mustRedraw_ && fingerprint == shownFingerprint_) {
     ++kept_;
     return;
   }
   scene_->Draw(engine, view);
   SDL_RenderPresent(renderer_);
   shownFingerprint_ = fingerprint;
-  shownAt_ = now;
   // A picture left out because it was on its way shows as soon as it comes, even on a
   // still screen.
   mustRedraw_ = scene_->picturesWaiting();

@@ -37,10 +37,14 @@ class SdlWindow {
   const std::string& error() const { return error_; }
 
   // Draws the engine's tree and shows it — unless the frame would look exactly like the
-  // one on screen (FrameFingerprint), which stays. The window still redraws after any
-  // window event (exposed, resized, restored), after a frame that left out a picture
-  // still on its way (SceneRenderer::picturesWaiting), and at least every kRedrawMs.
+  // one on screen (FrameFingerprint), which stays, however long: a still screen makes no
+  // draw call. What is on screen is drawn again after any window event (exposed,
+  // resized, shown, restored), a lost renderer, a call of Invalidate, and after a frame
+  // that left out a picture still on its way (SceneRenderer::picturesWaiting).
   void Present(const Engine& engine);
+  // What is on screen is out of date though the tree did not change (a picture that was
+  // on its way has come): the next Present draws.
+  void Invalidate() { mustRedraw_ = true; }
   // Frames drawn and frames left undrawn as unchanged, since the window opened.
   long framesDrawn() const { return drawn_; }
   long framesKept() const { return kept_; }
@@ -61,7 +65,6 @@ class SdlWindow {
   SDL_Window* window() const { return window_; }
 
  private:
-  static constexpr unsigned kRedrawMs = 1000;
   static int WatchEvents(void* self, SDL_Event* event);
 
   SDL_Window* window_ = nullptr;
@@ -70,7 +73,6 @@ class SdlWindow {
   std::string error_;
   FrameFingerprint fingerprint_;
   std::uint64_t shownFingerprint_ = 0;
-  unsigned shownAt_ = 0;  // SDL ticks
   bool mustRedraw_ = true;
   long drawn_ = 0, kept_ = 0;
 };

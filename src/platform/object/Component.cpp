@@ -5,7 +5,7 @@
 
 namespace platform {
 
-Component::Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
+Component::Component(const Component& other) : Object(other), enabled_(other.enabled_), updates_(other.updates_) {}
 
 GameObject& Component::gameObject() const {
   KALAMEH_ASSERT(owner_ != nullptr, "component is not attached to an object");

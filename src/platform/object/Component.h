@@ -19,6 +19,7 @@
 
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/object/Object.h"
@@ -30,6 +31,13 @@ class Engine;
 class GameObject;
 class Transform;
 struct TypeInfo;
+
+class Component;
+
+// Whether T, or a class between it and Component, declares its own Update: &T::Update
+// then names that class's member, not Component's.
+template <class T>
+inline constexpr bool kHasOwnUpdate = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
 
 class Component : public Object {
  public:
@@ -75,6 +83,9 @@ class Component : public Object {
   bool destroyRequested_ = false;
   bool dying_ = false;  // its destruction is under way; it is gone at once for finding
   bool pendingFirstSync_ = false;  // created inside an open build scope
+  // Whether its type has an Update of its own; false only where that is known (AddComponent),
+  // so the engine's Update step leaves out the empty ones.
+  bool updates_ = true;
   std::uint64_t createdFrame_ = 0;
 };
 

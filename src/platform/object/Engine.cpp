@@ -61,6 +61,7 @@ void Engine::Step(double dt) {
     return;
   }
   inFrame_ = true;
+  work_ = {};
   time_.frameCount += 1;
   time_.unscaledDeltaTime = dt;
   time_.unscaledTime += dt;
@@ -100,7 +101,10 @@ void Engine::removeStageHook(int id) {
 }
 
 void Engine::runStage(FrameStage stage) {
-  std::vector<int> ids;
+  // A snapshot of the ids (kept from frame to frame: stages do not nest), as a hook may
+  // add or remove hooks.
+  std::vector<int>& ids = stageScratch_;
+  ids.clear();
   for (const StageHook& h : hooks_)
     if (h.stage == stage) ids.push_back(h.id);
   for (int id : ids) {
@@ -111,27 +115,64 @@ void Engine::runStage(FrameStage stage) {
   }
 }
 
-void Engine::runStarts() {
-  std::vector<Ref<Component>> due;
+// The components that may need a Start, and those whose type has an Update, in walk
+// order (object creation order, then component order), taken again only after the tree's
+// components changed: a still frame walks these short lists, not every object.
+void Engine::refreshFrameLists() {
+  if (!frameListsStale_) return;
+  frameListsStale_ = false;
+  ++work_.listsTaken;
+  unstarted_.clear();
+  updaters_.clear();
   for (GameObject* object : all_)
-    for (const auto& c : object->components())
-      if (c->on_ && !c->started_ && c->createdFrame_ < time_.frameCount) due.emplace_back(c.get());
-  for (auto& ref : due) {
+    for (const auto& c : object->components()) {
+      if (!c->started_) unstarted_.push_back(c.get());
+      if (c->updates_) updaters_.push_back(c.get());
+    }
+}
+
+void Engine::runStarts() {
+  // Nothing can be due unless a component came, or one that has not started came on.
+  if (!frameListsStale_ && !startsWaiting_) return;
+  refreshFrameLists();
+  // A snapshot, so that a Start may create, destroy, show or hide anything.
+  std::vector<Ref<Component>>& due = dueScratch_;
+  due.clear();
+  bool waiting = false;  // on, not started, but created during the last frame: due next
+  for (Component* c : unstarted_) {
+    ++work_.componentsExamined;
+    if (!c->on_ || c->started_) continue;
+    if (c->createdFrame_ < time_.frameCount)
+      due.emplace_back(c);
+    else
+      waiting = true;
+  }
+  startsWaiting_ = waiting;  // before the Starts: those they turn on set it again
+  if (due.empty()) return;
+  for (const auto& ref : due) {
     Component* c = ref.get();
     if (!c || !c->on_ || c->started_) continue;
     c->started_ = true;
     c->Start();
   }
+  // While the lists still match the tree, their entries are alive: drop the started ones.
+  if (!frameListsStale_) std::erase_if(unstarted_, [](const Component* c) { return c->started_; });
 }
 
 void Engine::runUpdates() {
-  std::vector<Ref<Component>> due;
-  for (GameObject* object : all_)
-    for (const auto& c : object->components())
-      if (c->on_ && c->started_) due.emplace_back(c.get());
-  for (auto& ref : due) {
+  refreshFrameLists();
+  std::vector<Ref<Component>>& due = dueScratch_;
+  due.clear();
+  for (Component* c : updaters_) {
+    ++work_.componentsExamined;
+    if (c->on_ && c->started_) due.emplace_back(c);
+  }
+  for (const auto& ref : due) {
     Component* c = ref.get();
-    if (c && c->on_) c->Update();
+    if (c && c->on_) {
+      ++work_.updatesRun;
+      c->Update();
+    }
   }
 }
 
@@ -155,6 +196,7 @@ GameObject& Engine::createObject(std::string name, GameObject* parent, bool isIn
 }
 
 void Engine::registerObject(GameObject& object) {
+  frameListsStale_ = true;
   object.creationOrder_ = nextCreationOrder_++;
   all_.push_back(&object);
 }
@@ -192,6 +234,7 @@ bool Engine::reparent(GameObject& object, GameObject* newParent) {
 }
 
 void Engine::componentAttached(Component& component) {
+  frameListsStale_ = true;
   component.createdFrame_ = time_.frameCount;
   if (buildDepth_ > 0) {
     component.pendingFirstSync_ = true;
@@ -224,6 +267,7 @@ void Engine::syncComponent(Component& c) {
   bool want = !c.dying_ && c.enabled_ && c.awoken_ && object.activeInHierarchy();
   if (want && !c.on_) {
     c.on_ = true;
+    if (!c.started_) startsWaiting_ = true;
     c.OnEnable();
   } else if (!want && c.on_) {
     c.on_ = false;
@@ -352,6 +396,7 @@ void Engine::destroyComponentNow(Component& c) {
   auto& list = c.owner_->components_;
   auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; });
   if (it != list.end()) list.erase(it);
+  frameListsStale_ = true;
 }
 
 void Engine::destroyNow(GameObject& object) {
@@ -378,6 +423,7 @@ void Engine::destroyNow(GameObject& object) {
   std::unordered_set<GameObject*> gone(subtree.begin(), subtree.end());
   all_.erase(std::remove_if(all_.begin(), all_.end(), [&](GameObject* o) { return gone.count(o) != 0; }),
              all_.end());
+  frameListsStale_ = true;
   std::unique_ptr<GameObject> owned = detach(object);
   owned.reset();
 }

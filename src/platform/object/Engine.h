@@ -63,6 +63,16 @@ class Engine {
   // Runs n frames of a fixed step.
   void RunFrames(int n, double dt = 1.0 / 60.0);
   const Time& time() const { return time_; }
+  // What the last frame's Start and Update steps walked: a still frame looks only at the
+  // components whose type has an Update (and at those not started yet, when one of them
+  // may have come on), and takes those lists again (a walk of every object) only after
+  // components came or went.
+  struct StepWork {
+    std::size_t componentsExamined = 0;  // entries of the two lists looked at
+    std::size_t updatesRun = 0;
+    int listsTaken = 0;  // 1 when the lists were taken again by walking every object
+  };
+  const StepWork& lastStepWork() const { return work_; }
   void setTimeScale(double scale) { time_.timeScale = scale; }
   bool inFrame() const { return inFrame_; }
   // Queues work for step 2 of the next frame (or of this one, if step 2 has not begun).
@@ -149,6 +159,7 @@ class Engine {
   // Brings every component of the subtree to the on-state it should have.
   void syncSubtree(GameObject& root);
   void syncComponent(Component& component);
+  void refreshFrameLists();
   void runStarts();
   void runUpdates();
   void runStage(FrameStage stage);
@@ -165,6 +176,14 @@ class Engine {
   std::uint64_t nextCreationOrder_ = 1;
   std::vector<std::unique_ptr<GameObject>> roots_;
   std::vector<GameObject*> all_;  // creation order
+  // Kept for the frame's Start and Update steps (refreshFrameLists); stale after any
+  // component or object comes or goes, and never read stale.
+  std::vector<Component*> unstarted_, updaters_;
+  bool frameListsStale_ = true;
+  bool startsWaiting_ = false;  // a component not started may be on: the Start step looks
+  std::vector<Ref<Component>> dueScratch_;
+  std::vector<int> stageScratch_;
+  StepWork work_;
   std::vector<Ref<Component>> pendingSync_;
   std::vector<Ref<GameObject>> destroyQueue_;
   std::vector<Ref<Component>> componentDestroyQueue_;

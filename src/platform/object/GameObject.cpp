@@ -13,6 +13,7 @@ GameObject::GameObject(Engine& engine, std::string name, bool isInterface)
   else
     t = std::make_unique<Transform>();
   transform_ = t.get();
+  t->updates_ = false;  // a Transform has no Update
   attach(std::move(t));
 }
 

@@ -94,7 +94,9 @@ template <class T, class... Args>
 T& GameObject::AddComponent(Args&&... args) {
   static_assert(std::is_base_of_v<Component, T>, "components derive from Component");
   static_assert(!std::is_base_of_v<Transform, T>, "an object has exactly one Transform");
-  return static_cast<T&>(attach(std::make_unique<T>(std::forward<Args>(args)...)));
+  auto component = std::make_unique<T>(std::forward<Args>(args)...);
+  component->updates_ = kHasOwnUpdate<T>;
+  return static_cast<T&>(attach(std::move(component)));
 }
 
 template <class T>

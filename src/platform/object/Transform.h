@@ -67,6 +67,11 @@ class Transform : public Component {
   // Copies the placement of another transform (used when an object is copied).
   void copyPlacementFrom(const Transform& other);
 
+  // Whether a tween was ever made for this transform (the tween system says so when it
+  // makes one): until then no tween can be moving it, and stopping its tweens is free.
+  bool everTweened() const { return everTweened_; }
+  void markTweened() { everTweened_ = true; }
+
   // The box, in this transform's local units, around the rectangles of this object and
   // of every object below it, hidden ones included. It is kept from one call to the next
   // and made again only when a placement, size or child somewhere in the subtree has
@@ -81,6 +86,7 @@ class Transform : public Component {
   Vec3 localPosition_{};
   float localRotationZ_ = 0;
   Vec3 localScale_{1, 1, 1};
+  bool everTweened_ = false;
   // Stamps from one engine-wide counter: a kept box is good while its stamp is the
   // subtree's (a new transform never matches a box kept by another).
   std::uint64_t subtreeStamp_ = NextStamp();

@@ -26,6 +26,11 @@ double TweenManager::checkedSeconds(double seconds, const char* what) const {
   return 0;
 }
 
+Tween TweenManager::adopt(std::unique_ptr<TweenCore> core, Transform& target) {
+  target.markTweened();
+  return adopt(std::move(core));
+}
+
 Tween TweenManager::adopt(std::unique_ptr<TweenCore> core) {
   TweenCore& added = pool_->add(std::move(core));
   pending_.push_back(added.id());
@@ -34,33 +39,35 @@ Tween TweenManager::adopt(std::unique_ptr<TweenCore> core) {
 
 Tween TweenManager::Scale(Transform& target, Vec3 end, double duration) {
   double d = checkedSeconds(duration, "a duration");
-  return adopt(std::make_unique<PropertyTween>(target, TweenProperty::LocalScale, end, d));
+  return adopt(std::make_unique<PropertyTween>(target, TweenProperty::LocalScale, end, d), target);
 }
 
 Tween TweenManager::LocalMove(Transform& target, Vec3 end, double duration) {
   double d = checkedSeconds(duration, "a duration");
-  return adopt(std::make_unique<PropertyTween>(target, TweenProperty::LocalPosition, end, d));
+  return adopt(std::make_unique<PropertyTween>(target, TweenProperty::LocalPosition, end, d), target);
 }
 
 Tween TweenManager::Move(Transform& target, Vec3 endWorld, double duration) {
   double d = checkedSeconds(duration, "a duration");
-  return adopt(std::make_unique<PropertyTween>(target, TweenProperty::Position, endWorld, d));
+  return adopt(std::make_unique<PropertyTween>(target, TweenProperty::Position, endWorld, d), target);
 }
 
 Tween TweenManager::AnchorPos(RectTransform& target, Vec2 end, double duration) {
   double d = checkedSeconds(duration, "a duration");
-  return adopt(std::make_unique<PropertyTween>(target, TweenProperty::AnchoredPosition, Vec3{end.x, end.y, 0}, d));
+  return adopt(std::make_unique<PropertyTween>(target, TweenProperty::AnchoredPosition, Vec3{end.x, end.y, 0}, d),
+               target);
 }
 
 Tween TweenManager::LocalRotate(Transform& target, float endDegrees, double duration) {
   double d = checkedSeconds(duration, "a duration");
-  return adopt(std::make_unique<PropertyTween>(target, TweenProperty::LocalRotation, Vec3{endDegrees, 0, 0}, d));
+  return adopt(std::make_unique<PropertyTween>(target, TweenProperty::LocalRotation, Vec3{endDegrees, 0, 0}, d),
+               target);
 }
 
 Tween TweenManager::PunchScale(Transform& target, Vec3 punch, double duration, int vibrato, float elasticity) {
   double d = checkedSeconds(duration, "a duration");
   double e = std::isnan(elasticity) ? 1.0 : elasticity;
-  return adopt(std::make_unique<PunchTween>(target, punch, d, vibrato, e));
+  return adopt(std::make_unique<PunchTween>(target, punch, d, vibrato, e), target);
 }
 
 Sequence TweenManager::CreateSequence() {
@@ -115,18 +122,28 @@ std::vector<TweenCore*> TweenManager::running() const {
 }
 
 int TweenManager::Kill(const Transform& target) {
+  // Freeing a tween leaves the id lists as they are (its id reads as gone), so they are
+  // walked in place, up to their length when the kill began: a page that kills the
+  // tweens of each of its many buttons makes no list per button.
   int killed = 0;
-  for (TweenCore* core : running()) {
-    if (!core->animates(target)) continue;
-    pool_->free(core->id());
-    ++killed;
-  }
+  if (!target.everTweened()) return killed;
+  for (const auto* list : {&order_, &pending_})
+    for (std::size_t i = 0, n = list->size(); i < n; ++i) {
+      const TweenId id = (*list)[i];
+      TweenCore* core = pool_->resolve(id);
+      if (!core || core->nested() || !core->animates(target)) continue;
+      pool_->free(id);
+      ++killed;
+    }
   return killed;
 }
 
 bool TweenManager::IsTweening(const Transform& target) const {
-  auto all = running();
-  return std::any_of(all.begin(), all.end(), [&](TweenCore* core) { return core->animates(target); });
+  if (!target.everTweened()) return false;
+  for (const auto* list : {&order_, &pending_})
+    for (TweenId id : *list)
+      if (TweenCore* core = pool_->resolve(id); core && !core->nested() && core->animates(target)) return true;
+  return false;
 }
 
 std::vector<TweenInfo> TweenManager::TweensOf(const Transform& target) const {

@@ -75,6 +75,8 @@ class TweenManager final : public EngineSystem {
 
  private:
   Tween adopt(std::unique_ptr<TweenCore> core);
+  // The same, for a tween of target, which is marked as tweened from now on.
+  Tween adopt(std::unique_ptr<TweenCore> core, Transform& target);
   double checkedSeconds(double seconds, const char* what) const;
   void stepOne(TweenId id);
   void promotePending();

@@ -1,6 +1,7 @@
 // A window in SDL's dummy video driver leaves a frame undrawn when it would look like the
 // one on screen: a still screen, or one whose only changes lie where nothing shows,
-// costs no drawing; a change that shows is drawn at the next frame.
+// costs no drawing, however long it stays; a change that shows is drawn at the next
+// frame, and so is the screen after a window event or when told it is out of date.
 
 #include "backends/sdl/SdlWindow.h"
 
@@ -71,17 +72,65 @@ TEST_F(SdlWindowTest, AFrameThatWouldLookTheSameDrawsNothing) {
       {"the page coming in", [&] { offScreen->transform().parent()->gameObject().rectTransform()->setAnchoredPosition({0, 0}); }, true},
   };
   for (const Case& c : cases) {
-    const auto start = std::chrono::steady_clock::now();
     const std::uint64_t before = draws();
     c.change();
     window->Present(engine);
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    // The window redraws a still screen once a second whatever it holds: a frame that
-    // slow proves nothing either way.
-    if (ms >= 900) continue;
     EXPECT_EQ(draws() - before, c.draws ? 1u : 0u) << c.what;
   }
   EXPECT_EQ(window->framesDrawn() + window->framesKept(), static_cast<long>(cases.size() + 1));
+}
+
+// Seconds of a still screen, at a frame every 16 ms, make no draw call at all.
+TEST_F(SdlWindowTest, AStillScreenStaysUndrawnForSeconds) {
+  window->Present(engine);
+  const std::uint64_t before = draws();
+  const auto start = std::chrono::steady_clock::now();
+  long frames = 0;
+  while (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(2500)) {
+    SDL_PumpEvents();
+    window->Present(engine);
+    ++frames;
+    SDL_Delay(16);
+  }
+  EXPECT_EQ(draws() - before, 0u) << "over " << frames << " frames";
+  EXPECT_EQ(window->framesKept(), frames);
+}
+
+TEST_F(SdlWindowTest, AWindowEventOrAnInvalidationDrawsTheStillScreenOnce) {
+  auto windowEvent = [](Uint8 which) {
+    return [which] {
+      SDL_Event event{};
+      event.type = SDL_WINDOWEVENT;
+      event.window.event = which;
+      SDL_PushEvent(&event);
+    };
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> happen;
+  };
+  const std::vector<Case> cases = {
+      {"exposed", windowEvent(SDL_WINDOWEVENT_EXPOSED)},
+      {"resized", windowEvent(SDL_WINDOWEVENT_SIZE_CHANGED)},
+      {"shown again", windowEvent(SDL_WINDOWEVENT_SHOWN)},
+      {"restored", windowEvent(SDL_WINDOWEVENT_RESTORED)},
+      {"targets lost",
+       [] {
+         SDL_Event event{};
+         event.type = SDL_RENDER_TARGETS_RESET;
+         SDL_PushEvent(&event);
+       }},
+      {"told it is out of date", [this] { window->Invalidate(); }},
+  };
+  window->Present(engine);
+  for (const Case& c : cases) {
+    const std::uint64_t before = draws();
+    c.happen();
+    window->Present(engine);
+    window->Present(engine);
+    EXPECT_EQ(draws() - before, 1u) << c.what;
+  }
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
 }
 
 }  // namespace
