@@ -11,8 +11,10 @@
 #include <chrono>
 #include <cstdlib>
 #include <functional>
+#include <string>
 #include <vector>
 
+#include "backends/sdl/EmojiSource.h"
 #include "platform/object/RectTransform.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -131,6 +133,33 @@ TEST_F(SdlWindowTest, AWindowEventOrAnInvalidationDrawsTheStillScreenOnce) {
     EXPECT_EQ(draws() - before, 1u) << c.what;
   }
   SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+}
+
+// A picture on its way when its frame is drawn shows the moment it comes, on a screen that
+// is otherwise still: each frame draws while it waits, the frame it comes draws it, and
+// then the screen stays undrawn again.
+TEST_F(SdlWindowTest, AStillScreenDrawsUntilAPictureOnItsWayHasCome) {
+  class Arriving final : public platform::sdl::EmojiSource {
+   public:
+    bool here = false;
+    bool ready(const std::string&) override { return here; }
+    SDL_Surface* load(const std::string&, int) override {
+      SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
+      if (s) SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 200, 0, 0, 255));
+      return s;
+    }
+  } pictures;
+  window->scene().setEmojiSource(&pictures);
+  shown->setPicture(platform::Picture::Emoji("🍎"));
+  window->Present(engine);
+  std::uint64_t before = draws();
+  for (int i = 0; i < 3; ++i) window->Present(engine);
+  EXPECT_EQ(draws() - before, 3u) << "while the picture is on its way";
+  pictures.here = true;
+  before = draws();
+  for (int i = 0; i < 3; ++i) window->Present(engine);
+  EXPECT_EQ(draws() - before, 1u) << "once it has come";
+  window->scene().setEmojiSource(nullptr);
 }
 
 }  // namespace
