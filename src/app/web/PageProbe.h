@@ -9,7 +9,9 @@
 // typing that letter would press now (null: none shows it); kalameh_saved() every key
 // of the preference store as the run reads it ({"myEmtiyaz":25,...}); kalameh_ad_overlay()
 // what the test ads show over the game: {"strip":"...","panel":{"title":"...","caption":"..."}},
-// each null while it is hidden. They only read; the game never depends on them.
+// each null while it is hidden; kalameh_buttons() every shown button with its hit area's
+// drawn size in canvas units ([{"path":"Canvas/Word","w":...,"h":...}, ...]). They only
+// read; the game never depends on them.
 
 namespace platform {
 class Engine;
