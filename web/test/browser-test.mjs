@@ -369,7 +369,9 @@ async function checkPhones(page, pageLines, screen) {
       const at = `${scene} at ${phone.width} x ${phone.height}`;
       const gaps = {};
       for (const path of topBar) {
-        const o = await settled(page, path);
+        // The scene's entrance comes to rest on the first phone; a new height then moves
+        // the row at once, which the first of it shows.
+        const o = !layoutGaps || path === topBar[0] ? await settled(page, path) : await probe(page, path);
         const c = await canvasOnPage(page);
         // How far under the safe top the element's top edge stands, in points.
         gaps[path] = (c.top - (o.y + o.h / 2)) / c.unitsPerPoint - c.insetTop;
