@@ -11,7 +11,9 @@
 // goes to the browser; two tabs on one store: the second says the game is open elsewhere
 // and writes nothing, and when the first closes it plays on from the first one's saves;
 // the pictures are straight alpha; the canvas's backing matches its box on screens of odd
-// pixel sizes; the test ads (the menu's native ad, the level's banner, the video for
+// pixel sizes; on phones of 9:16, 9:19.5 and 9:22 the menu, a level page and a play
+// screen hang their top bar at the visible top under the safe area, show nothing parked,
+// and every control is a fingertip wide but the ones packed closer; the test ads (the menu's native ad, the level's banner, the video for
 // coins) are Persian and marked as test ads, and none shows English. Also checks the
 // page's budgets: the bytes sent before the menu's first frame (the server sends the
 // build's brotli copies), the time to that frame, and no console error. The page answers
@@ -163,6 +165,17 @@ async function until(page, read, ok, what) {
   throw new Error(`timed out waiting for ${what}; it reads ${JSON.stringify(await read())}`);
 }
 
+// Like until, but gives what read() last gave once ms have passed without ok().
+async function untilOrLast(page, read, ok, ms) {
+  const deadline = Date.now() + ms;
+  let now = await read();
+  while (!ok(now) && Date.now() < deadline) {
+    await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => r())));
+    now = await read();
+  }
+  return now;
+}
+
 // Taps the object at path until the scene it opens starts (a tap during an entrance
 // animation may be taken by nothing).
 async function tap(page, at, how) {
@@ -298,6 +311,102 @@ async function typeAndWin(page, answer) {
 
 // SDL's audio context's state ('suspended', 'running'), or null when it has none yet.
 const audioState = (page) => page.evaluate(() => Module.SDL2?.audioContext?.state ?? null);
+
+// Phones 360 points across at 3 pixels a point: 9:16, then 9:19.5 and 9:22 with a notch
+// and a home bar (where the browser can emulate them; its safe area is read either way).
+const PHONES = [
+  { width: 360, height: 640, insets: { top: 0, bottom: 0 } },
+  { width: 360, height: 780, insets: { top: 30, bottom: 20 } },
+  { width: 360, height: 880, insets: { top: 44, bottom: 34 } },
+];
+const FINGERTIP_PX = 44;
+// The controls the layout packs closer than a fingertip, and the least they keep, in
+// points on the 360-point phone (3 canvas units a point): the answer cells' 76-unit
+// pitch across (a fingertip high), the proverb keys' 124-unit step.
+const NARROW_CONTROLS = [
+  { what: 'the answer cells\' 76-unit pitch', path: /^Canvas\/(Cell|Grid\/Shake\/Row\d+\/Cell.*)$/, w: 76 / 3, h: FINGERTIP_PX },
+  { what: 'the proverb keys\' 124-unit step', path: /^Canvas\/Keys\/Key\d+$/, w: 124 / 3, h: 124 / 3 },
+];
+// Each scene the phones visit: its top bar, and what waits parked off the screen.
+const PHONE_SCENES = [
+  { scene: 'start', topBar: ['Canvas/Settings', 'Canvas/Coins'], parked: [] },
+  { scene: 'level', topBar: ['Canvas/Back', 'Canvas/Title', 'Canvas/Coins'], parked: [], from: 'Canvas/Word' },
+  { scene: 'game', topBar: ['Canvas/Back', 'Canvas/Caption', 'Canvas/Coins', 'Canvas/FreeCoins'],
+    parked: ['Canvas/AnswerOverlay/Ribbon', 'Canvas/Promotion/Panel', 'Canvas/UpdatePrompt/Panel',
+             'Canvas/CoinNotice/Panel', 'Canvas/SettingsMenu/Panel'],
+    from: 'Canvas/Pages/Page 1/Level 1' },
+];
+const buttons = (page) => page.evaluate(() => JSON.parse(Module.ccall('kalameh_buttons', 'string', [], [])));
+
+// The canvas on the page now: canvas units a point, its visible top and bottom edges in
+// canvas units, and the safe area's insets in points.
+const canvasOnPage = (page) => page.evaluate(() => {
+  const r = document.getElementById('canvas').getBoundingClientRect();
+  const safe = getComputedStyle(document.getElementById('safe-area'));
+  const unitsPerPoint = 1080 / r.width;
+  return { unitsPerPoint, top: r.height * unitsPerPoint / 2, width: r.width, height: r.height,
+           insetTop: parseFloat(safe.paddingTop) || 0, insetBottom: parseFloat(safe.paddingBottom) || 0 };
+});
+
+// On each phone and each scene: the top bar hangs at the visible top, as far under the
+// safe area as on the 9:16 phone; nothing parked shows; every shown control is a
+// fingertip wide and high, but the ones the layout packs closer. One page, resized.
+async function checkPhones(page, pageLines, screen) {
+  const started = Date.now();
+  let notch = true;
+  const setPhone = async ({ width, height, insets }) => {
+    if (notch) {
+      await screen.send('Emulation.setSafeAreaInsetsOverride', { insets: { top: insets.top, bottom: insets.bottom } })
+        .catch(() => { notch = false; console.log('(this Chromium emulates no safe area: the phones have none)'); });
+    }
+    await screen.send('Emulation.setDeviceMetricsOverride', { width, height, deviceScaleFactor: 3, mobile: true });
+    await until(page, () => canvasOnPage(page), (c) => Math.abs(c.width - width) < 0.5 && Math.abs(c.height - height) < 0.5,
+                `the canvas to fill ${width} x ${height}`);
+  };
+  for (const { scene, topBar, parked, from } of PHONE_SCENES) {
+    if (from) await tapUntilScene(page, pageLines, from, scene);
+    let layoutGaps = null;
+    for (const phone of PHONES) {
+      await setPhone(phone);
+      const at = `${scene} at ${phone.width} x ${phone.height}`;
+      const gaps = {};
+      for (const path of topBar) {
+        // The scene's entrance comes to rest on the first phone; a new height then moves
+        // the row at once, which the first of it shows.
+        const o = !layoutGaps || path === topBar[0] ? await settled(page, path) : await probe(page, path);
+        const c = await canvasOnPage(page);
+        // How far under the safe top the element's top edge stands, in points.
+        gaps[path] = (c.top - (o.y + o.h / 2)) / c.unitsPerPoint - c.insetTop;
+      }
+      layoutGaps ??= gaps;
+      const off = topBar.filter((p) => !(gaps[p] >= -1 && gaps[p] < 34 && Math.abs(gaps[p] - layoutGaps[p]) <= 2));
+      const safe = await canvasOnPage(page);
+      if (notch && (safe.insetTop !== phone.insets.top || safe.insetBottom !== phone.insets.bottom))
+        console.log(`(${at}: the safe area reads ${safe.insetTop} / ${safe.insetBottom} pt, not the ${phone.insets.top} / ${phone.insets.bottom} asked for)`);
+      check(!off.length, `${at}: the top bar hangs at the visible top under the safe area (${safe.insetTop} pt)${off.length ? ': ' +
+            off.map((p) => `${p} ${gaps[p].toFixed(1)} pt down (${layoutGaps[p].toFixed(1)} at 9:16)`).join(', ') : ''}`);
+      const c = await canvasOnPage(page);
+      const peeking = [];
+      for (const path of parked) {
+        const o = await probe(page, path);
+        if (!o) peeking.push(`${path} (no such object)`);
+        else if (o.shown && Math.abs(o.y) - o.h / 2 < c.top - 0.5) peeking.push(`${path} at ${o.y.toFixed(0)}`);
+      }
+      check(!peeking.length, `${at}: nothing parked shows${peeking.length ? ': ' + peeking.join(', ') : ''}`);
+      const tooSmall = async () => (await buttons(page)).flatMap(({ path, w, h }) => {
+        const narrow = NARROW_CONTROLS.find((n) => n.path.test(path));
+        const need = narrow ?? { w: FINGERTIP_PX, h: FINGERTIP_PX };
+        const wPt = w / c.unitsPerPoint, hPt = h / c.unitsPerPoint;
+        return wPt >= need.w - 0.01 && hPt >= need.h - 0.01 ? [] :
+          [`${path} ${wPt.toFixed(1)} x ${hPt.toFixed(1)} pt, under ${need.w.toFixed(1)} x ${need.h.toFixed(1)}${narrow ? ` (${narrow.what})` : ''}`];
+      });
+      // A control still growing in from its entrance is small for a moment: what stays small counts.
+      const small = await untilOrLast(page, tooSmall, (list) => !list.length, 3000);
+      check(!small.length, `${at}: every control is a fingertip (${FINGERTIP_PX} pt) but the ones packed closer${small.length ? ': ' + small.join(', ') : ''}`);
+    }
+  }
+  console.log(`(the phones took ${Date.now() - started} ms)`);
+}
 
 const failures = [];
 let lines = null;  // the console lines of the page the test plays in
@@ -556,6 +665,7 @@ try {
     const fit = await fits(w, h, ratio);
     check(fit.ok, `at ${w} x ${h} points and ${ratio} pixels a point the canvas's backing is its box pixel for pixel and covers the screen (${fit.error ?? `backing ${fit.backing}, box ${fit.box}, screen ${fit.screen}`})`);
   }
+  await checkPhones(odd, oddLines, oddScreen);
   lines.errors.push(...oddLines.errors);
   await odd.close();
   await page.bringToFront();

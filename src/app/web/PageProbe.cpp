@@ -14,6 +14,7 @@
 #include "platform/object/RectTransform.h"
 #include "platform/services/Prefs.h"
 #include "platform/services/Services.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 
 namespace kalameh::web {
@@ -75,6 +76,24 @@ const char* DescribeStore(platform::Engine* engine) {
   return answer.c_str();
 }
 
+// Every shown button, with its hit area's size through every scale above it, in canvas
+// units: [{"path":"Canvas/Word","w":...,"h":...}, ...].
+const char* DescribeButtons(const platform::Engine* engine) {
+  nlohmann::json out = nlohmann::json::array();
+  if (engine)
+    for (const platform::GameObject* o : engine->allObjects()) {
+      const auto* button = o->GetComponent<platform::Button>();
+      if (!button || !o->activeInHierarchy() || !o->rectTransform()) continue;
+      const platform::Affine2D m = o->transform().localToWorld();
+      const platform::Vec2 hit = button->hitSize();
+      out.push_back({{"path", o->path()},
+                     {"w", std::abs(hit.x) * std::hypot(m.a, m.b)},
+                     {"h", std::abs(hit.y) * std::hypot(m.c, m.d)}});
+    }
+  answer = out.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  return answer.c_str();
+}
+
 // What the test ads show over the game now.
 const char* DescribeOverlay() {
   nlohmann::json out{{"strip", nullptr}, {"panel", nullptr}};
@@ -100,6 +119,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* kalameh_key_for(const char* letter) 
   using kalameh::web::probed;
   return kalameh::web::Describe(probed && letter ? kalameh::desktop::KeyboardTaps::KeyForTyped(*probed, letter) : nullptr);
 }
+
+extern "C" EMSCRIPTEN_KEEPALIVE const char* kalameh_buttons() { return kalameh::web::DescribeButtons(kalameh::web::probed); }
 
 extern "C" EMSCRIPTEN_KEEPALIVE const char* kalameh_ad_overlay() { return kalameh::web::DescribeOverlay(); }
 

@@ -12,7 +12,9 @@
 // each null while it is hidden; kalameh_picture(sequence) the largest rasterization of
 // an emoji picture so far, {"w":...,"h":...,"soft":...,"brighter":...} (its pixels, its
 // soft edge pixels and how many of those are brighter than their coverage), null before
-// any. They only read; the game never depends on them.
+// any; kalameh_buttons() every shown button with its hit area's drawn size in canvas
+// units ([{"path":"Canvas/Word","w":...,"h":...}, ...]). They only read; the game never
+// depends on them.
 
 namespace platform {
 class Engine;

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/ui/Screen.h"
+
 namespace platform::sdl {
 
 namespace {
@@ -26,12 +28,27 @@ void AdOverlay::ShowStrip(Strip strip) {
   stripShown_ = true;
 }
 
-bool AdOverlay::Press(Vec2 p) {
+AdOverlay::Frame AdOverlay::FrameOf(Vec2 canvasSize, const Screen* screen) {
+  return {canvasSize, screen ? screen->insetTop() : 0, screen ? screen->insetBottom() : 0};
+}
+
+AdOverlay::Box AdOverlay::PanelBox(const Frame& frame) { return {{0, 0}, frame.size}; }
+
+AdOverlay::Box AdOverlay::CloseBox(const Frame& frame) {
+  const float fromEdge = kCloseMargin + kCloseSide / 2;
+  return {{frame.size.x / 2 - fromEdge, frame.size.y / 2 - frame.insetTop - fromEdge}, {kCloseSide, kCloseSide}};
+}
+
+AdOverlay::Box AdOverlay::StripBox(const Frame& frame) {
+  return {{0, -frame.size.y / 2 + frame.insetBottom + kStripHeight / 2}, {frame.size.x, kStripHeight}};
+}
+
+bool AdOverlay::Press(Vec2 p, const Frame& frame) {
   if (panelShown_) {
-    Call(kCloseBox.contains(p) ? panel_.onClose : panel_.onClick);
+    Call(CloseBox(frame).contains(p) ? panel_.onClose : panel_.onClick);
     return true;
   }
-  if (stripShown_ && kStripBox.contains(p)) {
+  if (stripShown_ && StripBox(frame).contains(p)) {
     Call(strip_.onClick);
     return true;
   }

@@ -14,6 +14,10 @@
 
 #include "platform/object/Vec.h"
 
+namespace platform {
+class Screen;
+}
+
 namespace platform::sdl {
 
 class AdOverlay {
@@ -34,9 +38,24 @@ class AdOverlay {
     std::function<void()> onClick;
   };
 
-  static constexpr Box kPanelBox{{0, 0}, {1080, 1920}};
-  static constexpr Box kCloseBox{{440, 860}, {140, 140}};
-  static constexpr Box kStripBox{{0, -885}, {1080, 150}};
+  // The visible canvas the overlay stands on, in canvas units: its size (1080 across, as
+  // tall as the screen) and the strips a notch or a home bar covers at its top and bottom.
+  struct Frame {
+    Vec2 size{1080, 1920};
+    float insetTop = 0, insetBottom = 0;
+  };
+  static constexpr float kCloseSide = 140;
+  static constexpr float kCloseMargin = 30;  // from the right edge and from the safe top
+  static constexpr float kStripHeight = 150;
+
+  // The frame of a visible canvas of that size, with the screen's insets (none without one).
+  static Frame FrameOf(Vec2 canvasSize, const Screen* screen);
+  // The panel covers the whole visible canvas, on a screen of any height; its close
+  // control stands in the top right corner inside the safe area; the strip spans the
+  // foot, on the bottom inset.
+  static Box PanelBox(const Frame& frame);
+  static Box CloseBox(const Frame& frame);
+  static Box StripBox(const Frame& frame);
 
   void ShowPanel(Panel panel);
   void HidePanel() { panelShown_ = false; }
@@ -48,9 +67,9 @@ class AdOverlay {
   bool stripShown() const { return stripShown_; }
   const Strip& strip() const { return strip_; }
 
-  // Offers a press at a canvas point: true when the overlay took it (the game then gets
-  // nothing). A shown panel takes every press; the strip takes those on it.
-  bool Press(Vec2 canvasPoint);
+  // Offers a press at a canvas point of a frame: true when the overlay took it (the game
+  // then gets nothing). A shown panel takes every press; the strip takes those on it.
+  bool Press(Vec2 canvasPoint, const Frame& frame);
 
  private:
   Panel panel_;

@@ -11,6 +11,7 @@
 #include "platform/object/Engine.h"
 #include "platform/object/RectTransform.h"
 #include "backends/sdl/AdOverlay.h"
+#include "backends/sdl/CanvasClip.h"
 #include "backends/sdl/Culling.h"
 #include "backends/sdl/PictureRasterSize.h"
 #include "backends/sdl/RoundedRect.h"
@@ -19,6 +20,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RawImage.h"
+#include "platform/ui/Screen.h"
 
 namespace platform::sdl {
 
@@ -118,14 +120,8 @@ void SceneRenderer::Draw(const Engine& engine, const Viewport& viewport) {
 void SceneRenderer::drawTree(const Engine& engine, const Viewport& viewport) {
   log_ = &engine.log();
   fonts_.setLog(log_);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  SDL_Color bg = ToSdl(background_);
-  SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, bg.a);
-  SDL_FRect canvas{viewport.left(), viewport.top(), viewport.width(), viewport.height()};
-  SDL_RenderFillRectF(renderer_, &canvas);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  const Screen* screen = engine.findSystem<Screen>();
+  const CanvasClip clip(renderer_, viewport, screen && screen->backdrop() ? *screen->backdrop() : background_);
   viewport_ = &viewport;
   subtreesCulled_ = 0;
   // Texts were rasterized for the target's old resolution: a resized window never draws
@@ -137,7 +133,7 @@ void SceneRenderer::drawTree(const Engine& engine, const Viewport& viewport) {
   DrawOrder::WalkInto(engine, drawList_, enter_);
   objectsDrawn_ = drawList_.size();
   for (const DrawItem& item : drawList_) drawObject(*item.object, viewport);
-  if (overlay_) drawOverlay(viewport);
+  if (overlay_) drawOverlay(viewport, AdOverlay::FrameOf(viewport.canvasSize(), screen));
   viewport_ = nullptr;
   cache_.endFrame();
 }
@@ -336,16 +332,16 @@ void SceneRenderer::fillRounded(const Placement& at, Vec2 size, float radius, Co
                      static_cast<int>(indices_.size()));
 }
 
-void SceneRenderer::drawOverlay(const Viewport& viewport) {
+void SceneRenderer::drawOverlay(const Viewport& viewport, const AdOverlay::Frame& frame) {
   auto at = [&](Vec2 centre) { return Placement{Translation(centre), &viewport, viewport.scale()}; };
   if (overlay_->stripShown()) {
-    const AdOverlay::Box& box = AdOverlay::kStripBox;
+    const AdOverlay::Box box = AdOverlay::StripBox(frame);
     fillRounded(at(box.centre), box.size, 0, {0.96f, 0.94f, 0.82f, 1});
     drawText(overlay_->strip().caption, BaseDirection::FromText, 44, Color::Black(), at(box.centre), box.size);
   }
   if (!overlay_->panelShown()) return;
-  const AdOverlay::Box& panel = AdOverlay::kPanelBox;
-  const AdOverlay::Box& close = AdOverlay::kCloseBox;
+  const AdOverlay::Box panel = AdOverlay::PanelBox(frame);
+  const AdOverlay::Box close = AdOverlay::CloseBox(frame);
   fillRounded(at(panel.centre), panel.size, 0, {0.07f, 0.08f, 0.11f, 0.97f});
   drawText(overlay_->panel().title, BaseDirection::FromText, 80, Color::White(), at({0, 120}), {1000, 200});
   drawText(overlay_->panel().caption, BaseDirection::FromText, 48, {0.8f, 0.8f, 0.85f, 1}, at({0, -20}), {1000, 120});

@@ -49,6 +49,7 @@
 #include <vector>
 
 #include "platform/object/Transform.h"
+#include "backends/sdl/AdOverlay.h"
 #include "backends/sdl/Culling.h"
 #include "backends/sdl/EmojiSource.h"
 #include "backends/sdl/PictureFiles.h"
@@ -72,8 +73,6 @@ class Log;
 
 namespace platform::sdl {
 
-class AdOverlay;
-
 class SceneRenderer {
  public:
   // The folder image files are read from when KALAMEH_PICTURE_DIR does not say.
@@ -86,10 +85,13 @@ class SceneRenderer {
   SceneRenderer(const SceneRenderer&) = delete;
   SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-  // Clears the picture (bars black, the canvas its background) and draws the tree.
+  // Clears the whole picture to the background (the bars beside the canvas too) and draws
+  // the tree held to the canvas's rectangle: what lies beyond the visible canvas (a
+  // panel parked below it, a ribbon above) never shows in the bars.
   void Draw(const Engine& engine, const Viewport& viewport);
   void setOverlay(AdOverlay* overlay) { overlay_ = overlay; }
   const AdOverlay* overlay() const { return overlay_; }
+  // What the picture is cleared to where the engine's Screen names no backdrop.
   void setBackground(Color color) { background_ = color; }
   // Emoji from source (not owned; it must outlive the renderer's drawing) instead of the
   // colour emoji font; nullptr: the font.
@@ -131,7 +133,7 @@ class SceneRenderer {
   void drawImage(const GameObject& object, const Placement& at, Vec2 size);
   void drawRawImage(const GameObject& object, const Placement& at, Vec2 size);
   void drawLabel(const GameObject& object, const Placement& at, Vec2 size);
-  void drawOverlay(const Viewport& viewport);
+  void drawOverlay(const Viewport& viewport, const AdOverlay::Frame& frame);
   void drawText(const std::string& text, BaseDirection base, float fontSize, Color color, const Placement& at,
                 Vec2 box, float minFontSize = 0);
   // Draws a picture inside box (centred on the origin); keepShape fits it keeping its

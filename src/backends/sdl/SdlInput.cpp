@@ -7,6 +7,7 @@
 #include "backends/sdl/BidiLayout.h"
 #include "backends/sdl/SdlWindow.h"
 #include "platform/ui/InputSystem.h"
+#include "platform/ui/Screen.h"
 
 namespace platform::sdl {
 
@@ -17,7 +18,9 @@ void Call(const std::function<void()>& hook) {
 }  // namespace
 
 void SdlInput::PressAt(Vec2 canvasPoint) {
-  if (overlay_ && overlay_->Press(canvasPoint)) return;
+  if (overlay_ &&
+      overlay_->Press(canvasPoint, AdOverlay::FrameOf(window_.viewport().canvasSize(), &engine_.system<Screen>())))
+    return;
   engine_.system<InputSystem>().QueuePress(canvasPoint);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // SdlWindow: the game's window — resizable, portrait, 540 x 960 points at start — and
-// the renderer that shows the 1080 x 1920 canvas in it, scaled to fit and letterboxed.
+// the renderer that shows the canvas in it (Viewport): 1080 units across and as tall as
+// a tall window, or, in a wider one, 1080 x 1920 whole between bars of the backdrop.
 // On a high-density display the canvas is drawn at the display's own pixel count, so
 // it stays crisp.
 //

@@ -57,25 +57,43 @@ Vec2 ParkedPlace(const platform::RectTransform& r) {
   return {x, -parentHalf - half - kBelowGap};
 }
 
-// Slides the object at path to `to` (anchored position).
+// Where the layout's place `to` for a parked element is on the screen as it is now: as
+// far from the edge it comes in over as in the layout, which is where it stays when the
+// screen then changes height. A screenful that stretches covers the screen wherever it is.
+Vec2 ShownPlace(const platform::RectTransform& r, Vec2 to) {
+  const auto* parent = dynamic_cast<const platform::RectTransform*>(r.parent());
+  if (!parent || r.stretchesHeight()) return to;
+  const float layoutHalf = SceneKit::kScreen.y / 2;
+  if (r.verticalAnchor() == platform::VerticalAnchor::AboveTop) return {to.x, to.y + parent->innerTop() - layoutHalf};
+  if (r.verticalAnchor() == platform::VerticalAnchor::BelowBottom)
+    return {to.x, to.y + parent->innerBottom() + layoutHalf};
+  return to;
+}
+
+// Slides the object at path to `to` (its anchored position in the layout).
 Animator::Clip Slide(std::string path, Vec2 to, double duration, Ease ease) {
   return [path, to, duration, ease](Animator& a) {
     platform::RectTransform* r = RectAt(a, path);
     if (!r) return;
     TweenManager& tweens = TweenManager::of(a);
     tweens.Kill(*r);
-    tweens.AnchorPos(*r, to, duration).SetEase(ease);
+    tweens.AnchorPos(*r, ShownPlace(*r, to), duration).SetEase(ease);
   };
 }
 
-// Slides the object at path back to its parked place beyond the screen's edge.
+// Slides the object at path back to its parked place beyond the screen's edge. It ends
+// parked from the screen as it is then: one that changed height during the slide would
+// leave the place found at its start in view.
 Animator::Clip SlideAway(std::string path, double duration, Ease ease) {
   return [path, duration, ease](Animator& a) {
     platform::RectTransform* r = RectAt(a, path);
     if (!r) return;
     TweenManager& tweens = TweenManager::of(a);
     tweens.Kill(*r);
-    tweens.AnchorPos(*r, ParkedPlace(*r), duration).SetEase(ease);
+    platform::Ref<platform::RectTransform> parked(*r);
+    tweens.AnchorPos(*r, ParkedPlace(*r), duration).SetEase(ease).OnComplete([parked] {
+      if (platform::RectTransform* now = parked.get()) now->setAnchoredPosition(ParkedPlace(*now));
+    });
   };
 }
 

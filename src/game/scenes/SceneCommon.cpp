@@ -5,6 +5,7 @@
 #include "platform/ui/AudioSource.h"
 #include "game/scenes/Palette.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Screen.h"
 #include "game/state/StoreNotice.h"
 #include "game/state/emtiyazmanager.h"
 
@@ -12,6 +13,8 @@ namespace kalameh {
 
 void SceneCommon::Background(SceneKit& kit, platform::GameObject& canvas) {
   SceneKit::Fills(kit.Box("Background", canvas, {0, 0}, SceneKit::kScreen, Palette::kBackground));
+  // A tablet's sides beside the canvas take the same colour: the screen reads as one.
+  kit.engine().system<platform::Screen>().setBackdrop(Palette::kBackground);
 }
 
 platform::GameObject& SceneCommon::CoinCounter(SceneKit& kit, platform::GameObject& canvas, platform::Vec2 pos) {

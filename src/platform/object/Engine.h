@@ -125,6 +125,10 @@ class Engine {
 
   template <class S>
   S& system();
+  // The system of that type if one was made, else nullptr: for readers that hold the
+  // engine const (the renderer) and must not make one.
+  template <class S>
+  const S* findSystem() const;
   void addListener(LifecycleListener* listener) { listeners_.push_back(listener); }
   void removeListener(LifecycleListener* listener);
 
@@ -232,6 +236,12 @@ S& Engine::system() {
   systems_.emplace(typeid(S), std::move(created));
   systemOrder_.push_back(typeid(S));
   return ref;
+}
+
+template <class S>
+const S* Engine::findSystem() const {
+  auto it = systems_.find(typeid(S));
+  return it != systems_.end() ? static_cast<const S*>(it->second.get()) : nullptr;
 }
 
 }  // namespace platform

@@ -27,8 +27,21 @@ void RectTransform::layOutChildren(const Edges& before) {
     if (RectTransform* child = self.child(i).rectTransform()) child->followParent(before, after);
 }
 
+VerticalAnchor RectTransform::followedAnchor(float parentHeight) const {
+  const bool above = anchor_ == VerticalAnchor::AboveTop, below = anchor_ == VerticalAnchor::BelowBottom;
+  if (!above && !below) return anchor_;
+  // Touching the edge, or within rounding of it, is still out of sight.
+  constexpr float kRounding = 0.5f;
+  const float y = localPosition().y, half = size_.y / 2, edge = parentHeight / 2;
+  const bool beyond = above ? y - half >= edge - kRounding : y + half <= -edge + kRounding;
+  if (beyond) return anchor_;
+  if (stretches_) return VerticalAnchor::Centre;
+  return above ? VerticalAnchor::Top : VerticalAnchor::Bottom;
+}
+
 void RectTransform::followParent(const Edges& before, const Edges& after) {
   const float grown = after.height - before.height;
+  const VerticalAnchor anchor = followedAnchor(before.height);
   // A stretching child takes the parent's insets too: it covers the same screen.
   if (stretches_) {
     const Edges own = edges();
@@ -40,7 +53,7 @@ void RectTransform::followParent(const Edges& before, const Edges& after) {
   }
   const float ownGrowth = stretches_ ? grown : 0;
   float dy = 0;
-  switch (anchor_) {
+  switch (anchor) {
     case VerticalAnchor::Centre: return;
     case VerticalAnchor::Top: dy = after.innerTop - before.innerTop - ownGrowth / 2; break;
     case VerticalAnchor::Bottom: dy = after.innerBottom - before.innerBottom + ownGrowth / 2; break;
@@ -49,6 +62,7 @@ void RectTransform::followParent(const Edges& before, const Edges& after) {
   }
   const Vec3 p = localPosition();
   setLocalPosition({p.x, p.y + dy, p.z});
+  layoutShift_ += dy;
 }
 
 void RectTransform::worldCorners(Vec3 out[4]) const {

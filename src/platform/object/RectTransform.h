@@ -9,8 +9,12 @@
 // keeps its distance from the parent's inner top edge (the edge less its inset: the
 // part a phone's notch or rounded corner covers); to the bottom, its bottom edge from
 // the inner bottom; parked above or below, the element waits off the parent's outer
-// edge, its near edge that far beyond it. The positions given are those of the layout
-// at the height it was made for; only changes of height move anything.
+// edge, its near edge that far beyond it. A parked element brought into view (a panel
+// slid up, a ribbon slid down) is shown, not parked: while any of it stands inside the
+// parent it keeps its place from the edge it came in over (anchored to the top or the
+// bottom), or, one that stretches, keeps covering the parent as it grows; wholly beyond
+// the edge again, it is parked again. The positions given are those of the layout at
+// the height it was made for; only changes of height move anything.
 
 #include <cstdint>
 
@@ -45,6 +49,10 @@ class RectTransform : public Transform {
   float innerTop() const { return size_.y / 2 - insetTop_; }
   float innerBottom() const { return -size_.y / 2 + insetBottom_; }
 
+  // How far up (down, below 0) the layout has moved the element since it was made, as
+  // its parent's edges moved: a tween heading for a place named before a move follows it.
+  float layoutShift() const { return layoutShift_; }
+
   void copyPlacementFrom(const RectTransform& other);
 
  private:
@@ -55,9 +63,13 @@ class RectTransform : public Transform {
   // Moves and grows the children after this rectangle's edges went from `before` to now.
   void layOutChildren(const Edges& before);
   void followParent(const Edges& before, const Edges& after);
+  // How the element follows a parent of that height now: a parked one that stands in
+  // view follows as shown.
+  VerticalAnchor followedAnchor(float parentHeight) const;
 
   Vec2 size_{100, 100};
   float insetTop_ = 0, insetBottom_ = 0;
+  float layoutShift_ = 0;
   VerticalAnchor anchor_ = VerticalAnchor::Centre;
   bool stretches_ = false;
 };

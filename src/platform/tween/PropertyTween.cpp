@@ -21,17 +21,35 @@ float ShortestTurn(float fromDegrees, float toDegrees) {
 }
 
 PropertyTween::PropertyTween(Transform& target, TweenProperty property, Vec3 end, double duration)
-    : TweenCore(duration), target_(target), property_(property), end_(end) {}
+    : TweenCore(duration), target_(target), property_(property), end_(end) {
+  endShift_ = shift();
+}
 
 void PropertyTween::begin() {
   start_ = read();
+  startShift_ = shift();
   runEnd_ = end_;
   if (property_ == TweenProperty::LocalRotation) runEnd_ = {start_.x + ShortestTurn(start_.x, end_.x), 0, 0};
 }
 
-void PropertyTween::render(double time, TweenCallbacks&) { write(Lerp(start_, runEnd_, progress(time))); }
+void PropertyTween::render(double time, TweenCallbacks&) {
+  write(Lerp(shifted(start_, startShift_), shifted(runEnd_, endShift_), progress(time)));
+}
 
-void PropertyTween::finish(bool atStart, TweenCallbacks&) { write(atStart ? start_ : end_); }
+void PropertyTween::finish(bool atStart, TweenCallbacks&) {
+  write(atStart ? shifted(start_, startShift_) : shifted(end_, endShift_));
+}
+
+float PropertyTween::shift() const {
+  if (property_ != TweenProperty::AnchoredPosition && property_ != TweenProperty::LocalPosition) return 0;
+  const auto* rect = dynamic_cast<const RectTransform*>(target_.get());
+  return rect ? rect->layoutShift() : 0;
+}
+
+Vec3 PropertyTween::shifted(Vec3 value, float then) const {
+  if (property_ != TweenProperty::AnchoredPosition && property_ != TweenProperty::LocalPosition) return value;
+  return {value.x, value.y + (shift() - then), value.z};
+}
 
 Vec3 PropertyTween::read() const {
   Transform& t = *target_;

@@ -8,8 +8,11 @@
 // insets as it wakes and again whenever they change, and its elements anchored to an
 // edge follow (see RectTransform).
 
+#include <optional>
+
 #include "platform/object/Engine.h"
 #include "platform/object/Vec.h"
+#include "platform/ui/Color.h"
 
 namespace platform {
 
@@ -33,11 +36,17 @@ class Screen final : public EngineSystem {
   void set(Vec2 size, float insetTop = 0, float insetBottom = 0);
   // Gives a root canvas's rectangle the screen's size and insets.
   void fit(RectTransform& canvasRect) const;
+  // The colour of what lies beside the canvas where a screen wider than 9:16 shows it
+  // whole (the scene's background, so the sides read as part of it); none until a scene
+  // says, and then the window's own.
+  void setBackdrop(Color color) { backdrop_ = color; }
+  std::optional<Color> backdrop() const { return backdrop_; }
 
  private:
   Engine& engine_;
   Vec2 size_ = kLayoutSize;
   float insetTop_ = 0, insetBottom_ = 0;
+  std::optional<Color> backdrop_;
 };
 
 }  // namespace platform

@@ -21,6 +21,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/RtlText.h"
 #include "game/play/TxtBtn.h"
 #include "game/play/btns.h"
@@ -153,6 +154,10 @@ TEST_F(DesktopGameTest, EscapeRunsTheBackActionAndClosingTheWindowQuits) {
 TEST_F(DesktopGameTest, TheWindowShowsTheCanvasScaledToFitWithBarsBesideIt) {
   auto& image = *game->engine().FindPath("Canvas/Play")->GetComponent<platform::Image>();
   image.setColor({1, 0, 0, 1});
+  // A band across the canvas's left edge: only its part on the canvas shows.
+  GameObject& edge = Element(game->engine(), *game->engine().FindPath("Canvas"), "Edge", {-540, 0});
+  edge.GetComponent<platform::Image>()->setColor({0, 1, 0, 1});
+  game->engine().system<platform::Screen>().setBackdrop({0, 0, 1, 1});
   SDL_SetWindowSize(game->window()->window(), 1080, 960);  // wider: bars at the sides
   game->Frame(1.0 / 60);
   platform::sdl::Viewport v = game->window()->viewport();
@@ -160,8 +165,9 @@ TEST_F(DesktopGameTest, TheWindowShowsTheCanvasScaledToFitWithBarsBesideIt) {
   EXPECT_FLOAT_EQ(v.left(), 270);
   Vec2 play = v.toPixels({-300, 600});
   EXPECT_EQ(game->window()->PixelAt(static_cast<int>(play.x), static_cast<int>(play.y)), 0xFF0000);
-  EXPECT_EQ(game->window()->PixelAt(100, 480), 0x000000);  // a bar
-  EXPECT_NE(game->window()->PixelAt(540, 480), 0x000000);  // the canvas
+  EXPECT_EQ(game->window()->PixelAt(100, 480), 0x0000FF);  // a bar: the backdrop
+  EXPECT_EQ(game->window()->PixelAt(268, 480), 0x0000FF) << "the band reaches into the bar";
+  EXPECT_EQ(game->window()->PixelAt(272, 480), 0x00FF00) << "the band on the canvas";
   // A click lands on the element where it is drawn now.
   clickWindowPoint(static_cast<int>(play.x), static_cast<int>(play.y));
   EXPECT_EQ(take(), (std::vector<std::string>{"Play"}));
@@ -177,7 +183,7 @@ TEST_F(DesktopGameTest, AShownAdPanelTakesPressesBeforeTheGame) {
                                nullptr});
   click({-300, 600});
   EXPECT_TRUE(take().empty());
-  click(platform::sdl::AdOverlay::kCloseBox.centre);
+  click(platform::sdl::AdOverlay::CloseBox({}).centre);
   EXPECT_EQ(closes, 1);
   click({-300, 600});
   EXPECT_EQ(take(), (std::vector<std::string>{"Play"}));

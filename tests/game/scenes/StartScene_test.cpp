@@ -273,7 +273,7 @@ TEST(StartSceneTest, TheNativeAdsTextsFollowTheAdsOwnDirectionAndItsPanelStandsC
   display->rectTransform()->worldCorners(corners);
   float bottom = corners[0].y;
   for (const platform::Vec3& c : corners) bottom = std::min(bottom, c.y);
-  const platform::sdl::AdOverlay::Box& strip = platform::sdl::AdOverlay::kStripBox;
+  const platform::sdl::AdOverlay::Box strip = platform::sdl::AdOverlay::StripBox({});
   EXPECT_GE(bottom, strip.centre.y + strip.size.y / 2);
 }
 

@@ -62,6 +62,46 @@ TEST_F(PropertyTweenTest, ADelayedTweenReadsItsStartValueWhenTheDelayEnds) {
   EXPECT_EQ(completions, 1);
 }
 
+// A screen that changes height mid-move (a phone turned, its browser's bar hidden) moves
+// what hangs from its edges: a move heading for a place named before that follows, both
+// its way and its end, so the element still arrives where the layout now puts the place.
+TEST_F(PropertyTweenTest, AMoveTheLayoutShiftsMidwayArrivesWhereTheLayoutNowPutsItsEnd) {
+  struct Case {
+    const char* what;
+    platform::VerticalAnchor anchor;
+    double delay;
+    float halfway, end;  // y halfway through the move, and at its end
+  };
+  const Case cases[] = {
+      {"hung from the top", platform::VerticalAnchor::Top, 0, 775 + 210, 700 + 210},
+      {"hung from the top, still waiting as the screen grows", platform::VerticalAnchor::Top, 1, 775 + 210, 700 + 210},
+      {"centred: the layout leaves it", platform::VerticalAnchor::Centre, 0, 775, 700},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    platform::RectTransform& screen = uiObject("Screen");
+    screen.setSizeDelta({1080, 1920});
+    platform::RectTransform& bar = *engine.CreateUIObject("Bar", &screen.gameObject()).rectTransform();
+    bar.setSizeDelta({1000, 150});
+    bar.setAnchoredPosition({0, 850});
+    bar.setVerticalAnchor(c.anchor);
+    DOAnchorPos(bar, {0, 700}, 1).SetDelay(c.delay).SetEase(Ease::Linear);
+    run(0.25);
+    screen.setSizeDelta({1080, 2340});
+    run(c.delay + 0.25);
+    EXPECT_FLOAT_EQ(bar.anchoredPosition().y, c.halfway);
+    run(0.5);
+    EXPECT_FLOAT_EQ(bar.anchoredPosition().y, c.end);
+    run(0.5);
+    EXPECT_FLOAT_EQ(bar.anchoredPosition().y, c.end) << "once done";
+  }
+  // A move of a plain transform has no layout to follow.
+  Transform& plain = object("Plain");
+  DOLocalMove(plain, {0, 100, 0}, 1).SetEase(Ease::Linear);
+  run(1);
+  EXPECT_EQ(plain.localPosition(), (Vec3{0, 100, 0}));
+}
+
 TEST_F(PropertyTweenTest, CompletesInTheFrameThatReachesTheDurationOnExactlyTheEndValue) {
   Transform& t = object();
   int completions = 0;

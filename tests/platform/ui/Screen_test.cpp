@@ -69,6 +69,44 @@ TEST_F(ScreenTest, EachAnchorKeepsItsEdgeDistanceWhenTheScreenGrows) {
   }
 }
 
+// A parked element brought into view (the phone turned, or its browser's bar hid, while
+// a panel was open) is shown, not parked: it keeps its place from the edge it came in
+// over, a screenful keeps covering the screen, and only what is wholly out of sight
+// moves on as parked.
+TEST_F(ScreenTest, AParkedElementBroughtIntoViewKeepsItsShownPlaceWhenTheScreenChanges) {
+  struct Case {
+    const char* what;
+    VerticalAnchor anchor;
+    bool stretches;
+    Vec2 pos, size;
+    float height, insetTop, insetBottom;
+    float expectedY, expectedHeight;
+  };
+  const Case cases[] = {
+      {"an open screenful panel", VerticalAnchor::BelowBottom, true, {0, 0}, {1080, 1920}, 2640, 90, 60, 0, 2640},
+      {"a screenful panel halfway in", VerticalAnchor::BelowBottom, true, {0, -900}, {1080, 1920}, 2340, 0, 0, -900,
+       2340},
+      {"the ribbon slid down", VerticalAnchor::AboveTop, false, {0, 700}, {1000, 150}, 2340, 90, 0, 820, 150},
+      {"the ribbon's foot just inside the top", VerticalAnchor::AboveTop, false, {0, 1030}, {1000, 150}, 2340, 0, 0,
+       1240, 150},
+      {"a card slid up", VerticalAnchor::BelowBottom, false, {0, -600}, {880, 900}, 2640, 0, 60, -900, 900},
+      {"a screenful panel touching the bottom edge", VerticalAnchor::BelowBottom, true, {0, -1920}, {1080, 1920},
+       2340, 0, 0, -2340, 2340},
+      {"the ribbon touching the top edge", VerticalAnchor::AboveTop, false, {0, 1035}, {1000, 150}, 2340, 0, 0, 1245,
+       150},
+  };
+  for (const Case& c : cases) {
+    engine.system<Screen>().set({1080, 1920});
+    RectTransform& child = ChildOnCanvas(c.anchor, c.stretches, c.pos, c.size);
+    engine.system<Screen>().set({1080, c.height}, c.insetTop, c.insetBottom);
+    EXPECT_FLOAT_EQ(child.anchoredPosition().y, c.expectedY) << c.what;
+    EXPECT_FLOAT_EQ(child.sizeDelta().y, c.expectedHeight) << c.what;
+    engine.system<Screen>().set({1080, 1920});
+    EXPECT_FLOAT_EQ(child.anchoredPosition().y, c.pos.y) << c.what << ", back at 9:16";
+    EXPECT_FLOAT_EQ(child.sizeDelta().y, c.size.y) << c.what << ", back at 9:16";
+  }
+}
+
 TEST_F(ScreenTest, ACanvasMadeForATallScreenIsLaidOutForItAsItWakes) {
   engine.system<Screen>().set({1080, 2340});
   RectTransform& top = ChildOnCanvas(VerticalAnchor::Top, false, {430, 850}, {130, 130});
