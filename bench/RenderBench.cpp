@@ -1,7 +1,9 @@
 // Drawing the real game offscreen at a phone's 1080 x 1920 with the desktop's renderer,
 // through the moments that cost the most: the menu's and the level page's entrances,
-// a level's entrance, a win (picture and proverb), and the steady frames after them.
-// Each reports the mean milliseconds per frame and the textures made per frame; `/1`
+// a level's entrance, a win (picture and proverb), and the steady frames after them; the
+// win panel and the reward calendar at rest, which are mostly rounded boxes.
+// Each reports the mean milliseconds per frame, the textures made per frame for texts and
+// pictures and those made for rounded boxes' corners (box_pictures_per_frame); `/1`
 // variants paint a single pixel, so they time the drawing work without the software
 // rasterizer (a phone's GPU does that part). A resize sweep from 360 to 1440 pixels wide
 // reports the memory, the textures and the open files it leaves. `fingerprint/...` times
@@ -96,6 +98,7 @@ struct Scenario {
 const std::string kMenu = "load start\nwait 1.6\n";
 const std::string kLevelPage = kMenu + "tap Canvas/Word\nwait 1.5\n";
 const std::string kGame = kLevelPage + "tap Canvas/Pages/Page 1/Level 1\nwait 3\n";
+const std::string kCalendar = kMenu + "http 200 Tue, 22 Dec 2026 08:00:00 GMT\ntap Canvas/DailyReward\nwait 1\n";
 const std::string kGame3 = kMenu + "tap Canvas/Proverb\nwait 1.5\ntap Canvas/Pages/Page 1/Level 1\nwait 3\n";
 
 Scenario Named(const std::string& name) {
@@ -107,6 +110,9 @@ Scenario Named(const std::string& name) {
   if (name == "game_steady") return {kGame, "wait 1\n"};
   if (name == "game_win") return {kGame, std::string("type ") + kFirstPicture + "\nwait 2.5\n"};
   if (name == "game3_win") return {kGame3, std::string("type ") + kFirstProverb + "\nwait 2.5\n"};
+  // Panels made mostly of rounded boxes, at rest: the win panel and the reward calendar.
+  if (name == "win_panel_steady") return {kGame3 + "tap Canvas/Reveal\nwait 3.5\n", "wait 1\n"};
+  if (name == "calendar_steady") return {kCalendar, "wait 1\n"};
   return {};
 }
 
@@ -114,6 +120,7 @@ struct Measure {
   double drawMs = 0;
   int frames = 0;
   std::uint64_t textures = 0;
+  std::uint64_t boxPictures = 0;
   std::uint64_t allocations = 0;
 };
 
@@ -132,6 +139,7 @@ Measure Play(const Scenario& scenario, bool rasterize, platform::sdl::OffscreenR
   runner.setFrameObserver([&] {
     const bool measured = runner.engine().services().prefs->GetInt(kMeasured) == 1;
     const auto made = renderer.scene().cache().created();
+    const auto boxesMade = renderer.scene().stats().boxPicturesCreated;
     const std::uint64_t allocated = g_allocations;
     const auto start = std::chrono::steady_clock::now();
     renderer.Render(runner.engine());
@@ -139,6 +147,7 @@ Measure Play(const Scenario& scenario, bool rasterize, platform::sdl::OffscreenR
     m.allocations += g_allocations - allocated;
     m.drawMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     m.textures += renderer.scene().cache().created() - made;
+    m.boxPictures += renderer.scene().stats().boxPicturesCreated - boxesMade;
     ++m.frames;
   });
   std::string script = scenario.before + "pref " + kMeasured + " int 1\n" + scenario.measured + "pref " +
@@ -166,6 +175,7 @@ void BM_Scene(benchmark::State& state, const std::string& name) {
     total.drawMs += m.drawMs;
     total.frames += m.frames;
     total.textures += m.textures;
+    total.boxPictures += m.boxPictures;
     total.allocations += m.allocations;
     KeepPicture(renderer, state);
   }
@@ -175,6 +185,7 @@ void BM_Scene(benchmark::State& state, const std::string& name) {
   }
   state.counters["ms_per_frame"] = total.drawMs / total.frames;
   state.counters["textures_per_frame"] = static_cast<double>(total.textures) / total.frames;
+  state.counters["box_pictures_per_frame"] = static_cast<double>(total.boxPictures) / total.frames;
   state.counters["allocations_per_frame"] = static_cast<double>(total.allocations) / total.frames;
   state.counters["frames"] = total.frames / static_cast<double>(state.iterations());
   state.counters["peak_rss_MiB"] = PeakRssMiB();
@@ -312,7 +323,7 @@ void BM_Work(benchmark::State& state, const std::string& name) {
 
 void RegisterScenes() {
   for (const char* name : {"menu_entrance", "menu_steady", "level_entrance", "level_steady", "game_entrance",
-                           "game_steady", "game_win", "game3_win"})
+                           "game_steady", "game_win", "game3_win", "win_panel_steady", "calendar_steady"})
     benchmark::RegisterBenchmark(name, [name = std::string(name)](benchmark::State& s) { BM_Scene(s, name); })
         ->Arg(0)
         ->Arg(1)

@@ -14,6 +14,7 @@
 #include "backends/sdl/CanvasClip.h"
 #include "backends/sdl/Culling.h"
 #include "backends/sdl/PictureRasterSize.h"
+#include "backends/sdl/RoundedBoxTexture.h"
 #include "backends/sdl/RoundedRect.h"
 #include "platform/services/Settings.h"
 #include "platform/ui/DrawOrder.h"
@@ -35,23 +36,6 @@ float Length(Vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
 
 Affine2D Translation(Vec2 at) { return Affine2D{1, 0, 0, 1, at.x, at.y, 0}; }
 
-// The outward direction at each point of a convex outline, in pixels.
-void OutwardNormals(const std::vector<Vec2>& points, Vec2 centre, std::vector<Vec2>& normals) {
-  const std::size_t n = points.size();
-  normals.assign(n, Vec2{});
-  for (std::size_t i = 0; i < n; ++i) {
-    Vec2 tangent = points[(i + 1) % n] - points[(i + n - 1) % n];
-    Vec2 normal{tangent.y, -tangent.x};
-    float len = Length(normal);
-    if (len < 1e-4f) normal = points[i] - centre, len = Length(normal);
-    if (len < 1e-4f) continue;
-    normal = normal * (1 / len);
-    Vec2 out = points[i] - centre;
-    if (normal.x * out.x + normal.y * out.y < 0) normal = normal * -1;
-    normals[i] = normal;
-  }
-}
-
 // Appends a whole number to a key without a temporary string.
 void AppendNumber(std::string& key, long long value) {
   char digits[24];
@@ -68,8 +52,18 @@ std::size_t TextureByteLimit() {
 
 constexpr const char* kTextKeyPrefix = "text/";
 
-// Rounded-box outlines for this many sizes are kept before the store starts again.
-constexpr std::size_t kKeptOutlines = 256;
+// What the rounded boxes' pictures may take: a few hundred corner pictures.
+constexpr std::size_t kBoxPictureBytes = std::size_t{4} << 20;
+// A box whose sides stray less than this many pixels off the pixel grid's lines, over its
+// whole length, is drawn as lying on them.
+constexpr float kOnGrid = 1.0f / 64;
+// Boxes drawn on the grid lie within this many pixels of the target (whole pixel numbers
+// stay exact and fit an int); farther ones, and larger corners, take the mesh.
+constexpr float kGridRange = 1 << 22;
+constexpr float kMaxCornerPixels = 128;
+// A box on the grid too small for its corners, this many pixels across or fewer, is
+// drawn pixel by pixel.
+constexpr int kSpeckPixels = 4;
 
 SDL_Vertex Vertex(Vec2 p, SDL_Color color, Vec2 uv = {}) { return {{p.x, p.y}, color, {uv.x, uv.y}}; }
 
@@ -87,7 +81,11 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::string pictureFolder)
       text_(fonts_),
       pictures_(std::move(pictureFolder)),
       cache_(renderer, TextureByteLimit()),
-      enter_([this](const GameObject& object) { return mayShow(object); }) {}
+      boxes_(renderer, kBoxPictureBytes),
+      enter_([this](const GameObject& object) { return mayShow(object); }) {
+  SDL_RendererInfo info{};
+  softwareTarget_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 SceneRenderer::~SceneRenderer() = default;
 
@@ -97,6 +95,8 @@ SceneRenderer::Stats SceneRenderer::stats() const {
   s.texturesCreated = cache_.created();
   s.texturesLive = cache_.live();
   s.textureBytes = cache_.bytes();
+  s.boxPicturesCreated = boxes_.created();
+  s.boxPictureBytes = boxes_.bytes();
   s.fontsOpen = fonts_.openCount();
   s.objectsDrawn = objectsDrawn_;
   s.subtreesCulled = subtreesCulled_;
@@ -136,6 +136,7 @@ void SceneRenderer::drawTree(const Engine& engine, const Viewport& viewport) {
   if (overlay_) drawOverlay(viewport, AdOverlay::FrameOf(viewport.canvasSize(), screen));
   viewport_ = nullptr;
   cache_.endFrame();
+  boxes_.endFrame();
 }
 
 bool SceneRenderer::mayShow(const GameObject& object) {
@@ -297,38 +298,157 @@ void SceneRenderer::fillTexture(const TextureCache::Entry& entry, const Placemen
   SDL_RenderGeometry(renderer_, entry.texture, v, 4, indices, 6);
 }
 
-const std::vector<Vec2>& SceneRenderer::roundedOutline(Vec2 size, float radius, int segments) {
-  auto key = std::make_tuple(std::abs(size.x), std::abs(size.y), radius, segments);
-  auto it = outlines_.find(key);
-  if (it != outlines_.end()) return it->second;
-  if (outlines_.size() >= kKeptOutlines) outlines_.clear();
-  return outlines_.emplace(key, RoundedRect::Outline(size, radius, segments)).first->second;
+void SceneRenderer::fillRounded(const Placement& at, Vec2 size, float radius, Color color) {
+  const SDL_Color tint = ToSdl(color);
+  const float hw = std::abs(size.x) / 2, hh = std::abs(size.y) / 2;
+  if (tint.a == 0 || !(hw > 0) || !(hh > 0)) return;
+  radius = std::clamp(radius, 0.0f, std::min(hw, hh));
+  auto pixel = [&](float x, float y) { return at.viewport->toPixels(at.toWorld.apply({x, y, 0}).xy()); };
+  const Vec2 origin = pixel(-hw, -hh), alongX = pixel(hw, -hh) - origin, alongY = pixel(-hw, hh) - origin;
+  const Vec2 pixelsPerUnit{Length(alongX) / (2 * hw), Length(alongY) / (2 * hh)};
+  if (!(pixelsPerUnit.x > 0) || !(pixelsPerUnit.y > 0)) return;  // squashed flat, or no number
+  if (softwareTarget_) {
+    const bool upright = std::abs(alongX.y) < kOnGrid && std::abs(alongY.x) < kOnGrid;
+    const bool quarterTurn = std::abs(alongX.x) < kOnGrid && std::abs(alongY.y) < kOnGrid;
+    const Vec2 far = origin + alongX + alongY;
+    const bool inRange = std::abs(origin.x) < kGridRange && std::abs(origin.y) < kGridRange &&
+                         std::abs(far.x) < kGridRange && std::abs(far.y) < kGridRange;
+    if ((upright || quarterTurn) && inRange) {
+      const Vec2 radiusPx = upright ? pixelsPerUnit * radius : Vec2{pixelsPerUnit.y * radius, pixelsPerUnit.x * radius};
+      const Vec2 low{std::min(origin.x, far.x), std::min(origin.y, far.y)};
+      const Vec2 high{std::max(origin.x, far.x), std::max(origin.y, far.y)};
+      if (fillRoundedOnGrid(low, high, radiusPx, tint)) return;
+    }
+  }
+  fillRoundedMesh(at, {hw, hh}, radius, pixelsPerUnit, tint);
 }
 
-void SceneRenderer::fillRounded(const Placement& at, Vec2 size, float radius, Color color) {
-  SDL_Color inner = ToSdl(color);
-  if (inner.a == 0 || size.x == 0 || size.y == 0) return;
-  SDL_Color outer{inner.r, inner.g, inner.b, 0};
-  int segments = std::clamp(static_cast<int>(radius * at.pixelsPerUnit / 3), 2, 12);
-  const std::vector<Vec2>& outline = roundedOutline(size, radius, segments);
-  points_.clear();
-  for (Vec2 p : outline) points_.push_back(at.viewport->toPixels(at.toWorld.apply({p.x, p.y, 0}).xy()));
-  Vec2 centre = at.viewport->toPixels(at.toWorld.apply({0, 0, 0}).xy());
-  OutwardNormals(points_, centre, normals_);
-  // A ring half a pixel either side of the edge fades to clear: smooth edges at any angle.
+bool SceneRenderer::fillRoundedOnGrid(Vec2 low, Vec2 high, Vec2 radiusPx, SDL_Color tint) {
+  if (radiusPx.x > kMaxCornerPixels || radiusPx.y > kMaxCornerPixels) return false;
+  const auto left = static_cast<int>(std::floor(low.x)), top = static_cast<int>(std::floor(low.y));
+  const auto right = static_cast<int>(std::ceil(high.x)), bottom = static_cast<int>(std::ceil(high.y));
+  // How far inside its outermost pixel each edge runs.
+  const float inLeft = low.x - static_cast<float>(left), inTop = low.y - static_cast<float>(top);
+  const float inRight = static_cast<float>(right) - high.x, inBottom = static_cast<float>(bottom) - high.y;
+  const RoundedBoxTexture topLeft = RoundedBoxTexture::Nearest(radiusPx.x, radiusPx.y, inLeft, inTop);
+  const RoundedBoxTexture topRight = RoundedBoxTexture::Nearest(radiusPx.x, radiusPx.y, inRight, inTop);
+  const RoundedBoxTexture bottomLeft = RoundedBoxTexture::Nearest(radiusPx.x, radiusPx.y, inLeft, inBottom);
+  const RoundedBoxTexture bottomRight = RoundedBoxTexture::Nearest(radiusPx.x, radiusPx.y, inRight, inBottom);
+  const int cellLeft = topLeft.cornerX(), cellRight = topRight.cornerX();
+  const int cellTop = topLeft.cornerY(), cellBottom = bottomLeft.cornerY();
+  pieces_.clear();
+  if (left + cellLeft > right - cellRight || top + cellTop > bottom - cellBottom) {
+    // Too small for its corners to have pixels of their own, and for its roundness to
+    // show: each pixel in the share of it the rectangle covers.
+    if (right - left > kSpeckPixels || bottom - top > kSpeckPixels) return false;
+    for (int y = top; y < bottom; ++y)
+      for (int x = left; x < right; ++x) {
+        const float acrossX = std::min(high.x, static_cast<float>(x + 1)) - std::max(low.x, static_cast<float>(x));
+        const float acrossY = std::min(high.y, static_cast<float>(y + 1)) - std::max(low.y, static_cast<float>(y));
+        addPiece(x, y, x + 1, y + 1, tint, acrossX * acrossY);
+      }
+    drawPieces();
+    return true;
+  }
+
+  // Between the corners: whole pixels in the box's colour, the edges' outermost pixels
+  // in the share of them the box covers. The pieces do not overlap, so nothing is
+  // blended twice.
+  auto piece = [&](int x0, int y0, int x1, int y1, float covered) { addPiece(x0, y0, x1, y1, tint, covered); };
+  piece(left + cellLeft, top, right - cellRight, top + 1, 1 - inTop);
+  piece(left + cellLeft, bottom - 1, right - cellRight, bottom, 1 - inBottom);
+  piece(left, top + cellTop, left + 1, bottom - cellBottom, 1 - inLeft);
+  piece(right - 1, top + cellTop, right, bottom - cellBottom, 1 - inRight);
+  piece(left + cellLeft, top + 1, right - cellRight, top + cellTop, 1);
+  piece(left + cellLeft, bottom - cellBottom, right - cellRight, bottom - 1, 1);
+  piece(left + 1, top + cellTop, right - 1, bottom - cellBottom, 1);
+  drawPieces();
+  copyCorner(topLeft, false, false, left, top, tint);
+  copyCorner(topRight, true, false, right, top, tint);
+  copyCorner(bottomLeft, false, true, left, bottom, tint);
+  copyCorner(bottomRight, true, true, right, bottom, tint);
+  return true;
+}
+
+void SceneRenderer::addPiece(int x0, int y0, int x1, int y1, SDL_Color tint, float covered) {
+  if (x1 <= x0 || y1 <= y0) return;
+  const auto alpha =
+      static_cast<std::uint8_t>(std::lround(static_cast<float>(tint.a) * std::clamp(covered, 0.0f, 1.0f)));
+  if (alpha == 0) return;
+  pieces_.push_back({x0, y0, x1 - x0, y1 - y0, tint.r, tint.g, tint.b, alpha});
+}
+
+void SceneRenderer::drawPieces() {
+  // Straight to the renderer's rectangle fills: an opaque piece is copied, not blended
+  // (what a software target fills fastest, and the same pixels).
+  for (const Piece& p : pieces_) {
+    const SDL_Rect rect{p.x, p.y, p.w, p.h};
+    SDL_SetRenderDrawBlendMode(renderer_, p.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, p.r, p.g, p.b, p.a);
+    SDL_RenderFillRect(renderer_, &rect);
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+const TextureCache::Entry& SceneRenderer::roundedTexture(const RoundedBoxTexture& shape) {
+  key_.clear();
+  shape.appendKey(key_);
+  return boxes_.get(key_, [&] { return shape.Bake(); });
+}
+
+void SceneRenderer::copyCorner(const RoundedBoxTexture& shape, bool right, bool bottom, int x, int y, SDL_Color tint) {
+  const TextureCache::Entry& entry = roundedTexture(shape);
+  if (!entry.texture) return;
+  const int w = shape.cornerX(), h = shape.cornerY();
+  const SDL_Rect from{right ? shape.width() - w : 0, bottom ? shape.height() - h : 0, w, h};
+  const SDL_Rect to{right ? x - w : x, bottom ? y - h : y, w, h};
+  SDL_SetTextureColorMod(entry.texture, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(entry.texture, tint.a);
+  SDL_RenderCopy(renderer_, entry.texture, &from, &to);
+}
+
+void SceneRenderer::fillRoundedMesh(const Placement& at, Vec2 half, float radius, Vec2 pixelsPerUnit, SDL_Color tint) {
+  // The edges fall half a pixel inside the picture, so they fade over about a pixel
+  // whichever way the box is turned.
+  const RoundedBoxTexture shape =
+      RoundedBoxTexture::Nearest(std::min(radius * pixelsPerUnit.x, kMaxCornerPixels),
+                                 std::min(radius * pixelsPerUnit.y, kMaxCornerPixels), 0.5f, 0.5f);
+  const TextureCache::Entry& entry = roundedTexture(shape);
+  if (!entry.texture) return;
+  constexpr auto kSteps = static_cast<float>(RoundedBoxTexture::kSteps);
+  // Local units a pixel of the picture spans: its arc lands on the box's own radius.
+  const float unitX = shape.radiusX() > 0 ? radius * kSteps / static_cast<float>(shape.radiusX()) : 1 / pixelsPerUnit.x;
+  const float unitY = shape.radiusY() > 0 ? radius * kSteps / static_cast<float>(shape.radiusY()) : 1 / pixelsPerUnit.y;
+  const float marginX = static_cast<float>(shape.marginX()) / kSteps,
+              marginY = static_cast<float>(shape.marginY()) / kSteps;
+  // From the centre to the picture's sides, and to where the corner cells end (at the
+  // centre at the latest, for a box no wider than its two corners).
+  const float outerX = half.x + marginX * unitX, outerY = half.y + marginY * unitY;
+  const float innerX = std::max(half.x - (static_cast<float>(shape.cornerX()) - marginX) * unitX, 0.0f);
+  const float innerY = std::max(half.y - (static_cast<float>(shape.cornerY()) - marginY) * unitY, 0.0f);
+  const auto w = static_cast<float>(shape.width()), h = static_cast<float>(shape.height());
+  const float cornerU = (outerX - innerX) / unitX / w, cornerV = (outerY - innerY) / unitY / h;
+  const float xs[4] = {-outerX, -innerX, innerX, outerX}, us[4] = {0, cornerU, 1 - cornerU, 1};
+  const float ys[4] = {outerY, innerY, -innerY, -outerY}, vs[4] = {0, cornerV, 1 - cornerV, 1};
   vertices_.clear();
-  vertices_.push_back(Vertex(centre, inner));
-  for (std::size_t i = 0; i < points_.size(); ++i) {
-    vertices_.push_back(Vertex(points_[i] - normals_[i] * 0.5f, inner));
-    vertices_.push_back(Vertex(points_[i] + normals_[i] * 0.5f, outer));
-  }
+  for (int j = 0; j < 4; ++j)
+    for (int i = 0; i < 4; ++i) {
+      Vec2 p = at.viewport->toPixels(at.toWorld.apply({xs[i], ys[j], 0}).xy());
+      // The software renderer cuts positions down to whole pixels (and a rectangle's
+      // width apart from its side): rounded here, each corner lands on its nearest one.
+      if (softwareTarget_ && std::abs(p.x) < kGridRange && std::abs(p.y) < kGridRange)
+        p = {std::round(p.x), std::round(p.y)};
+      vertices_.push_back(Vertex(p, tint, {us[i], vs[j]}));
+    }
   indices_.clear();
-  const int n = static_cast<int>(points_.size());
-  for (int i = 0; i < n; ++i) {
-    int in = 1 + 2 * i, out = in + 1, nextIn = 1 + 2 * ((i + 1) % n), nextOut = nextIn + 1;
-    indices_.insert(indices_.end(), {0, in, nextIn, in, out, nextOut, in, nextOut, nextIn});
-  }
-  SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+  for (int j = 0; j < 3; ++j)
+    for (int i = 0; i < 3; ++i) {
+      const int a = 4 * j + i;
+      indices_.insert(indices_.end(), {a, a + 1, a + 5, a, a + 5, a + 4});
+    }
+  SDL_SetTextureColorMod(entry.texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(entry.texture, 255);
+  SDL_RenderGeometry(renderer_, entry.texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
                      static_cast<int>(indices_.size()));
 }
 

@@ -36,16 +36,15 @@
 // lie wholly outside the target is skipped whole, at the cost of one bounds test
 // (Culling, which the frame fingerprint shares).
 // Once its buffers have grown, a frame allocates nothing: the draw list, the key of the
-// cache and the vertex buffers are kept, and rounded boxes take their outline from a
-// cache per size and radius.
+// cache and the vertex buffers are kept, and rounded boxes are drawn from small pictures
+// kept in a cache of their own, one per corner radius and sub-pixel place
+// (RoundedBoxTexture): a box costs about what a rectangle costs.
 // Problems (a missing font or picture) are said once in the engine's log and draw nothing.
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "platform/object/Transform.h"
@@ -61,6 +60,7 @@
 #include "platform/ui/DrawItem.h"
 #include "platform/ui/Picture.h"
 
+struct SDL_Color;
 struct SDL_Vertex;
 
 struct SDL_Renderer;
@@ -72,6 +72,8 @@ class Log;
 }  // namespace platform
 
 namespace platform::sdl {
+
+class RoundedBoxTexture;
 
 class SceneRenderer {
  public:
@@ -115,6 +117,10 @@ class SceneRenderer {
     // The last frame: objects drawn (walked past the culling) and subtrees skipped whole.
     std::size_t objectsDrawn = 0;
     std::size_t subtreesCulled = 0;
+    // The rounded boxes' pictures, kept in a cache of their own: made since the renderer
+    // was made, and the bytes held.
+    std::uint64_t boxPicturesCreated = 0;
+    std::size_t boxPictureBytes = 0;
   };
   static constexpr int kTimedFrames = 60;
   Stats stats() const;
@@ -148,9 +154,23 @@ class SceneRenderer {
   void fitTexture(const TextureCache::Entry& entry, const Placement& at, Vec2 box, Color tint);
   const TextureCache::Entry& textTexture(const std::string& text, BaseDirection base, int pixelSize, int boxWidth,
                                          int boxHeight, int minPixelSize);
+  // A box of colour with rounded corners (the radius clamped to half the shorter side),
+  // drawn from a RoundedBoxTexture: on the grid when the target is SDL's software
+  // renderer and the box lies along the pixel grid, as a mesh otherwise.
   void fillRounded(const Placement& at, Vec2 size, float radius, Color color);
-  // The outline of a rounded box in its own units, made once per size, radius and detail.
-  const std::vector<Vec2>& roundedOutline(Vec2 size, float radius, int segments);
+  // A box from low to high in pixels: whole pixels filled, the edges' outermost pixels in
+  // the share covered, each corner copied from the picture made for where its edges
+  // fall, so the software renderer keeps their sub-pixel place; a speck too small for
+  // its corners pixel by pixel. False (nothing drawn) for a larger box whose corners do
+  // not fit.
+  bool fillRoundedOnGrid(Vec2 low, Vec2 high, Vec2 radiusPx, SDL_Color tint);
+  // A rectangle of whole pixels in tint, by the share covered, for drawPieces to fill.
+  void addPiece(int x0, int y0, int x1, int y1, SDL_Color tint, float covered);
+  void drawPieces();
+  void copyCorner(const RoundedBoxTexture& shape, bool right, bool bottom, int x, int y, SDL_Color tint);
+  // Nine quads of one picture through the transform: any turn, scale or target.
+  void fillRoundedMesh(const Placement& at, Vec2 half, float radius, Vec2 pixelsPerUnit, SDL_Color tint);
+  const TextureCache::Entry& roundedTexture(const RoundedBoxTexture& shape);
   void fillTexture(const TextureCache::Entry& entry, const Placement& at, Vec2 centre, Vec2 size, Color tint);
 
   SDL_Renderer* renderer_;
@@ -159,6 +179,9 @@ class SceneRenderer {
   TextRasterizer text_;
   PictureFiles pictures_;
   TextureCache cache_;
+  // The rounded boxes' corner pictures, apart from the texts and pictures: a box that
+  // moves or grows by a fraction of a pixel takes another (RoundedBoxTexture).
+  TextureCache boxes_;
   AdOverlay* overlay_ = nullptr;
   EmojiSource* emojiSource_ = nullptr;
   bool picturesWaiting_ = false;
@@ -168,15 +191,20 @@ class SceneRenderer {
   // height wanted waits its turn.
   std::map<std::string, std::vector<int>, std::less<>> rasterHeights_;
   Color background_{0.11f, 0.13f, 0.18f, 1};
+  bool softwareTarget_ = false;  // SDL's software renderer: integer pixels, no filtering
   // Kept from frame to frame so that drawing allocates nothing once they have grown.
   std::vector<DrawItem> drawList_;
   std::function<bool(const GameObject&)> enter_;
   const Viewport* viewport_ = nullptr;  // while Draw runs
   std::string key_;
-  std::vector<Vec2> points_, normals_;
+  // A rectangle of whole pixels of a rounded box, in its colour and share.
+  struct Piece {
+    int x, y, w, h;
+    std::uint8_t r, g, b, a;
+  };
+  std::vector<Piece> pieces_;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
-  std::map<std::tuple<float, float, float, int>, std::vector<Vec2>> outlines_;
   std::size_t objectsDrawn_ = 0, subtreesCulled_ = 0;
   float textScale_ = 0;  // the target's pixels per canvas unit the cached texts were made for
   double drawMs_[kTimedFrames] = {};
