@@ -124,25 +124,50 @@ struct Measure {
   std::uint64_t allocations = 0;
 };
 
+// A headless game with every scene, on the benchmarks' one seed and clock, from fresh
+// class values.
+class BenchGame {
+ public:
+  BenchGame() {
+    kalameh::RegisterGameScenes(runner.engine().scenes());
+    kalameh::headless::RunnerOptions options;
+    options.seed = 7;
+    options.clock = "2026-12-22 12:00:00";
+    runner.configure(options);
+  }
+  platform::Engine& engine() { return runner.engine(); }
+  // Whether the scenario is in its measured part.
+  bool measuring() { return runner.engine().services().prefs->GetInt(kMeasured) == 1; }
+  // Plays the scenario: its measured part between the key set and cleared.
+  void play(const Scenario& scenario) {
+    const std::string script = scenario.before + "pref " + kMeasured + " int 1\n" + scenario.measured + "pref " +
+                               kMeasured + " int 0\n";
+    kalameh::headless::ParseResult parsed = kalameh::headless::ParseScript(script);
+    if (parsed.ok()) runner.run(parsed.commands);
+  }
+
+ private:
+  struct FreshClassValues {
+    FreshClassValues() { platform::ClassValues::instance().ResetAll(); }
+  } fresh_;
+  std::ostringstream out_, err_;
+
+ public:
+  kalameh::headless::HeadlessRunner runner{out_, err_};
+};
+
 // Plays the scenario, drawing every frame; times the draws of the measured frames.
 Measure Play(const Scenario& scenario, bool rasterize, platform::sdl::OffscreenRenderer& renderer) {
-  platform::ClassValues::instance().ResetAll();
-  std::ostringstream out, err;
-  kalameh::headless::HeadlessRunner runner(out, err);
-  kalameh::RegisterGameScenes(runner.engine().scenes());
-  kalameh::headless::RunnerOptions options;
-  options.seed = 7;
-  options.clock = "2026-12-22 12:00:00";
-  runner.configure(options);
+  BenchGame game;
   if (!rasterize) renderer.limitPaintingTo(0, 0, 1, 1);
   Measure m;
-  runner.setFrameObserver([&] {
-    const bool measured = runner.engine().services().prefs->GetInt(kMeasured) == 1;
+  game.runner.setFrameObserver([&] {
+    const bool measured = game.measuring();
     const auto made = renderer.scene().cache().created();
     const auto boxesMade = renderer.scene().stats().boxPicturesCreated;
     const std::uint64_t allocated = g_allocations;
     const auto start = std::chrono::steady_clock::now();
-    renderer.Render(runner.engine());
+    renderer.Render(game.engine());
     if (!measured) return;
     m.allocations += g_allocations - allocated;
     m.drawMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
@@ -150,10 +175,7 @@ Measure Play(const Scenario& scenario, bool rasterize, platform::sdl::OffscreenR
     m.boxPictures += renderer.scene().stats().boxPicturesCreated - boxesMade;
     ++m.frames;
   });
-  std::string script = scenario.before + "pref " + kMeasured + " int 1\n" + scenario.measured + "pref " +
-                       kMeasured + " int 0\n";
-  kalameh::headless::ParseResult parsed = kalameh::headless::ParseScript(script);
-  if (parsed.ok()) runner.run(parsed.commands);
+  game.play(scenario);
   return m;
 }
 
@@ -226,19 +248,13 @@ void BM_Fingerprint(benchmark::State& state, const std::string& name) {
   double ms = 0, visited = 0, shown = 0;
   int ticks = 0;
   for (auto _ : state) {
-    platform::ClassValues::instance().ResetAll();
-    std::ostringstream out, err;
-    kalameh::headless::HeadlessRunner runner(out, err);
-    kalameh::RegisterGameScenes(runner.engine().scenes());
-    kalameh::headless::RunnerOptions options;
-    options.seed = 7;
-    options.clock = "2026-12-22 12:00:00";
-    runner.configure(options);
+    BenchGame game;
+    kalameh::headless::HeadlessRunner& runner = game.runner;
     const platform::sdl::Viewport view(kWidth, kHeight);
     platform::sdl::FrameFingerprint fingerprint;
     double iterationMs = 0;
     runner.setFrameObserver([&] {
-      if (runner.engine().services().prefs->GetInt(kMeasured) != 1) return;
+      if (!game.measuring()) return;
       const auto start = std::chrono::steady_clock::now();
       benchmark::DoNotOptimize(fingerprint.of(runner.engine(), view, nullptr));
       iterationMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
@@ -246,10 +262,7 @@ void BM_Fingerprint(benchmark::State& state, const std::string& name) {
       shown += static_cast<double>(platform::DrawOrder::Walk(runner.engine()).size());
       ++ticks;
     });
-    const Scenario scenario = Named(name);
-    auto parsed = kalameh::headless::ParseScript(scenario.before + "pref " + kMeasured + " int 1\n" +
-                                                 scenario.measured + "pref " + kMeasured + " int 0\n");
-    if (parsed.ok()) runner.run(parsed.commands);
+    game.play(Named(name));
     state.SetIterationTime(iterationMs / 1000.0);
     ms += iterationMs;
   }
@@ -271,14 +284,8 @@ void BM_Work(benchmark::State& state, const std::string& name) {
   double ms = 0, longest = 0, examined = 0, textures = 0, drawn = 0;
   int frames = 0;
   for (auto _ : state) {
-    platform::ClassValues::instance().ResetAll();
-    std::ostringstream out, err;
-    kalameh::headless::HeadlessRunner runner(out, err);
-    kalameh::RegisterGameScenes(runner.engine().scenes());
-    kalameh::headless::RunnerOptions options;
-    options.seed = 7;
-    options.clock = "2026-12-22 12:00:00";
-    runner.configure(options);
+    BenchGame game;
+    kalameh::headless::HeadlessRunner& runner = game.runner;
     platform::sdl::OffscreenRenderer renderer(kWidth, kHeight);
     renderer.limitPaintingTo(0, 0, 1, 1);
     const platform::sdl::Viewport view(kWidth, kHeight);
@@ -295,7 +302,7 @@ void BM_Work(benchmark::State& state, const std::string& name) {
       if (draw) renderer.scene().Draw(runner.engine(), view);
       shown = print;
       const double frameMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
-      if (runner.engine().services().prefs->GetInt(kMeasured) != 1) return;
+      if (!game.measuring()) return;
       iterationMs += frameMs;
       longest = std::max(longest, frameMs);
       examined += static_cast<double>(runner.engine().lastStepWork().componentsExamined);
@@ -303,10 +310,7 @@ void BM_Work(benchmark::State& state, const std::string& name) {
       drawn += draw ? 1 : 0;
       ++frames;
     });
-    const Scenario scenario = Named(name);
-    auto parsed = kalameh::headless::ParseScript(scenario.before + "pref " + kMeasured + " int 1\n" +
-                                                 scenario.measured + "pref " + kMeasured + " int 0\n");
-    if (parsed.ok()) runner.run(parsed.commands);
+    game.play(Named(name));
     state.SetIterationTime(iterationMs / 1000.0);
     ms += iterationMs;
   }
