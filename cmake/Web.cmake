@@ -15,6 +15,10 @@ include_directories(BEFORE SYSTEM ${CMAKE_SOURCE_DIR}/web/include)
 add_compile_options(-Wno-deprecated-experimental-coroutine)
 
 # The game catches what it throws (a damaged save is set aside, a bad level table is
-# reported): Emscripten turns C++ exceptions off unless asked.
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
+# reported): Emscripten turns C++ exceptions off unless asked. WebAssembly's own
+# exceptions, not Emscripten's emulated ones: those route every call that may throw
+# through a JavaScript wrapper and back, which cost about a sixth of main()'s time on a
+# slowed phone and made the program 0.26 MB bigger. Browsers have had them since 2021
+# (Chrome 95, Firefox 100, Safari 15.2).
+add_compile_options(-fwasm-exceptions)
+add_link_options(-fwasm-exceptions)

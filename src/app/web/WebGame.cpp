@@ -120,6 +120,8 @@ void WebGame::frame(double now) {
   last_ = now;
   for (int i = 0; i < steps; ++i) engine_.Step(platform::FixedStepper::kStep);
   window_->Present(engine_);
+  // After the first frame, one short sound a frame is decoded ahead of its first use.
+  if (firstFrameSaid_ && soundsToPrepare_) soundsToPrepare_ = PrepareNextSound();
   sayProgress();
 }
 

@@ -8,7 +8,8 @@
 // It says on the console when the first frame is drawn ("web: first frame drawn") and
 // each scene that starts ("web: scene level"), and opens its objects to PageProbe. After
 // the first frame it calls the page's Module.kalamehFirstFrame (the page then starts its
-// offline copies, which must not slow the start).
+// offline copies, which must not slow the start). From the frame after the first it
+// decodes the game's short sounds ahead, one a frame (PrepareNextSound).
 
 #include <functional>
 #include <memory>
@@ -76,6 +77,7 @@ class WebGame {
   int laidOutWidth_ = 0, laidOutHeight_ = 0;
   float insetTop_ = 0, insetBottom_ = 0;
   bool firstFrameSaid_ = false;
+  bool soundsToPrepare_ = true;  // until the last short sound is decoded ahead
   std::string sceneSaid_;
   std::function<void()> back_;
   std::string error_;

@@ -2,7 +2,9 @@
 
 #include <emscripten/emscripten.h>
 
+#include <cstddef>
 #include <cstdlib>
+#include <iterator>
 #include <memory>
 
 #include "backends/sqlite/SqlitePrefs.h"
@@ -22,6 +24,10 @@ namespace {
 // The page's sound: its music is not in the first download but fetched beside the page
 // once the game shows (web/index.html), then announced through kalameh_clip_arrived.
 platform::SdlAudio* pageAudio = nullptr;
+// The short sounds the game plays, decoded ahead in this order; the music, long and
+// streamed as it plays, is not among them.
+constexpr const char* kShortSounds[] = {"click", "clean", "wrong", "hint", "coin", "hammer", "win"};
+std::size_t soundsPrepared = 0;
 
 // The time source's address: the page's own address without its query (the server that
 // sent the page dates it), or the page's ?time=URL when that names the same origin
@@ -90,6 +96,7 @@ platform::PrefsTrouble PageTrouble() {
 void FillWebServices(platform::Services& bundle, platform::Engine& engine) {
   bundle.http.reset(), bundle.intents.reset(), bundle.audio.reset(), bundle.prefs.reset();
   pageAudio = nullptr;
+  soundsPrepared = 0;
   bundle.log = std::make_unique<platform::ConsoleLog>();
   platform::Log& log = *bundle.log;
   auto store = std::make_unique<platform::SqlitePrefs>(platform::SqlitePrefs::FileIn(kDataFolder), log,
@@ -106,6 +113,12 @@ void FillWebServices(platform::Services& bundle, platform::Engine& engine) {
   bundle.intents = std::make_unique<platform::WebIntents>(log);
   bundle.http = std::make_unique<platform::WebHttp>(engine, log, TimeUrl());
   if (!bundle.ads) bundle.ads = std::make_unique<platform::HeadlessAdSdk>(engine);
+}
+
+bool PrepareNextSound() {
+  if (pageAudio == nullptr || soundsPrepared == std::size(kShortSounds)) return false;
+  pageAudio->prepare(kShortSounds[soundsPrepared++]);
+  return true;
 }
 
 }  // namespace kalameh::web

@@ -24,4 +24,9 @@ inline constexpr const char* kLateMusic = "music";
 
 void FillWebServices(platform::Services& bundle, platform::Engine& engine);
 
+// Decodes the next of the game's short sounds not decoded yet, the click first (the
+// first tap plays it); false once none is left (or the bundle has no sound). Called one
+// a frame after the first frame, so no tap waits for a decoding and no frame for many.
+bool PrepareNextSound();
+
 }  // namespace kalameh::web

@@ -128,12 +128,28 @@ Mix_Chunk* SdlAudio::ChunkOf(const std::string& clip) {
     WarnOnce(clip, "has no file in " + folder_.string());
     return nullptr;
   }
-  Chunk chunk(Mix_LoadWAV(file->c_str()), &Mix_FreeChunk);
+  std::string problem;
+  Mix_Chunk* chunk = Decode(*file, clip, problem);
+  if (chunk == nullptr) WarnOnce(clip, problem);
+  return chunk;
+}
+
+Mix_Chunk* SdlAudio::Decode(const std::filesystem::path& file, const std::string& clip, std::string& problem) {
+  Chunk chunk(Mix_LoadWAV(file.c_str()), &Mix_FreeChunk);
   if (!chunk) {
-    WarnOnce(clip, "cannot be decoded (" + MixerError() + ")");
+    problem = "cannot be decoded (" + MixerError() + ")";
     return nullptr;
   }
   return chunks_.emplace(clip, std::move(chunk)).first->second.get();
+}
+
+bool SdlAudio::prepare(const std::string& clip) {
+  if (!open_) return false;
+  if (chunks_.count(clip) != 0) return true;
+  if (reported_.count(clip) != 0) return false;
+  std::optional<std::filesystem::path> file = FileOf(clip);
+  std::string problem;
+  return file && Decode(*file, clip, problem) != nullptr;
 }
 
 void SdlAudio::expectLater(const std::string& clip) { later_.insert(clip); }

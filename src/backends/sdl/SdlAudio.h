@@ -6,7 +6,8 @@
 // Implemented:
 //   [x] one-shots (kChannels at once), the looping music, and the "volume" of the "sound"
 //       (every channel) and "music" mixers
-//   [x] clip files: ".ogg", then ".wav", then the bare name; decoded on first use, kept
+//   [x] clip files: ".ogg", then ".wav", then the bare name; decoded on first use (or
+//       ahead, by prepare), kept
 //   [x] one warning per missing or undecodable clip; one error when there is no device
 //   [x] clips whose file comes after the start (expectLater): music asked for before then
 //       plays once clipArrived says the file is there
@@ -66,6 +67,12 @@ class SdlAudio final : public Audio {
   bool setMixerFloat(const std::string& mixer, const std::string& parameter, float value) override;
   std::optional<float> getMixerFloat(const std::string& mixer, const std::string& parameter) const override;
 
+  // Decodes clip now and keeps it, so its first one-shot does not wait for the decoding
+  // (the browser's first tap would); true when it is ready to play. A clip that is
+  // missing, on its way or undecodable is left as it was, unreported: its first use
+  // reports it as before.
+  bool prepare(const std::string& clip);
+
   // clip's file is on its way: until clipArrived(clip), a missing file is not reported,
   // and the music asked for as clip waits (a stopMusic or other music cancels it).
   void expectLater(const std::string& clip);
@@ -86,6 +93,8 @@ class SdlAudio final : public Audio {
   bool OpenDevice();
   std::optional<std::filesystem::path> FileOf(const std::string& clip) const;
   Mix_Chunk* ChunkOf(const std::string& clip);
+  // clip's file decoded into a kept chunk, or the reason it cannot be (nothing kept).
+  Mix_Chunk* Decode(const std::filesystem::path& file, const std::string& clip, std::string& problem);
   void WarnOnce(const std::string& clip, const std::string& problem);
   void ApplyVolumes();
 

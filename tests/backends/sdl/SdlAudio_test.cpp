@@ -234,10 +234,33 @@ TEST_F(SdlAudioTest, AMissingOrUndecodableClipIsReportedOnceAndStaysSilent) {
   EXPECT_THAT(log.lines()[1].text, ::testing::HasSubstr("broken"));
 }
 
+TEST_F(SdlAudioTest, APreparedClipPlaysFromWhatWasDecodedAheadAndAFailedOneIsReportedOnlyAtItsUse) {
+  std::ofstream(folder / "broken.wav") << "not a sound";
+  const auto played = Played(0.3, [this](Audio& a) {
+    auto& audio = static_cast<SdlAudio&>(a);
+    EXPECT_TRUE(audio.prepare("click"));
+    EXPECT_TRUE(audio.prepare("click"));
+    // Gone from the folder: only a clip decoded ahead can still be heard.
+    std::filesystem::remove(folder / "click.wav");
+    audio.expectLater("late");
+    EXPECT_FALSE(audio.prepare("nowhere"));
+    EXPECT_FALSE(audio.prepare("broken"));
+    EXPECT_FALSE(audio.prepare("late"));
+    EXPECT_TRUE(log.lines().empty()) << "preparing reported " << log.lines().front().text;
+    a.playOneShot("click");
+    a.playOneShot("nowhere"), a.playOneShot("broken"), a.playOneShot("late");
+  });
+  EXPECT_GT(Peak(played), 20000) << "the prepared click was not heard";
+  ASSERT_EQ(log.lines().size(), 2u);
+  EXPECT_THAT(log.lines()[0].text, ::testing::HasSubstr("nowhere"));
+  EXPECT_THAT(log.lines()[1].text, ::testing::HasSubstr("broken"));
+}
+
 TEST_F(SdlAudioTest, WithoutASoundDeviceEveryCallIsHarmlessAndTheErrorIsLoggedOnce) {
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
   SdlAudio audio(folder, log);
   EXPECT_FALSE(audio.hasDevice());
+  EXPECT_FALSE(audio.prepare("click"));
   audio.playOneShot("click");
   audio.playMusic("music");
   audio.stopMusic();
