@@ -212,9 +212,11 @@ async function run(browserPath, linkKey, full) {
 
     const picture = JSON.parse(readFileSync(join(root, 'content/picture.json'), 'utf8')).levels[0].picture;
     await tapObject(page, 'Canvas/Pages/Page 1/Level 1');
+    // Watched in the page from the tap on, a frame at a time, while the scene comes in.
+    const firstShown = pictureShownMs(page, picture).catch(() => null);
     await waitFor(/web: scene game$/);
     const question = await settled(page, 'Canvas/Question');
-    out.pictureFirstMs = await pictureShownMs(page, picture).catch(() => null);
+    out.pictureFirstMs = await firstShown;
     const source = await pictureSource(page, picture);
     const unitPixels = await page.evaluate(({ W, H }) => {
       const c = document.getElementById('canvas');
