@@ -25,6 +25,7 @@
 // node web/test/browser-test.mjs SITE_FOLDER [--screenshot FILE]
 import { accessSync, constants, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
+import { inflateSync } from 'node:zlib';
 import { delimiter, join, resolve } from 'node:path';
 import { chromium } from 'playwright-core';
 import { BUDGET_BYTES } from '../budget.mjs';
@@ -121,6 +122,33 @@ async function pagePoint(page, { x, y }) {
   });
   const scale = Math.min(rect.width / CANVAS_WIDTH, rect.height / CANVAS_HEIGHT);
   return { x: rect.left + rect.width / 2 + x * scale, y: rect.top + rect.height / 2 - y * scale };
+}
+
+// The pixels of a PNG the browser took (8-bit RGB or RGBA, not interlaced), row by row:
+// { width, height, at(x, y) → [r, g, b] }.
+function readPng(bytes) {
+  const width = bytes.readUInt32BE(16), height = bytes.readUInt32BE(20), kind = bytes[25];
+  if (bytes[24] !== 8 || (kind !== 2 && kind !== 6) || bytes[28] !== 0) throw new Error('a PNG of another kind');
+  const chunks = [];
+  for (let at = 8; at < bytes.length;) {
+    const length = bytes.readUInt32BE(at), type = bytes.toString('latin1', at + 4, at + 8);
+    if (type === 'IDAT') chunks.push(bytes.subarray(at + 8, at + 8 + length));
+    at += 12 + length;
+  }
+  const raw = inflateSync(Buffer.concat(chunks)), step = kind === 6 ? 4 : 3, stride = width * step;
+  const out = Buffer.alloc(height * stride);
+  for (let y = 0; y < height; ++y) {
+    const filter = raw[y * (stride + 1)], line = raw.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1));
+    for (let i = 0; i < stride; ++i) {
+      const left = i >= step ? out[y * stride + i - step] : 0, up = y ? out[(y - 1) * stride + i] : 0;
+      const upLeft = y && i >= step ? out[(y - 1) * stride + i - step] : 0;
+      const guess = left + up - upLeft, pa = Math.abs(guess - left), pb = Math.abs(guess - up), pc = Math.abs(guess - upLeft);
+      const paeth = pa <= pb && pa <= pc ? left : pb <= pc ? up : upLeft;
+      const add = [0, left, up, (left + up) >> 1, paeth][filter];
+      out[y * stride + i] = (line[i] + add) & 255;
+    }
+  }
+  return { width, height, at: (x, y) => [...out.subarray(y * stride + x * step, y * stride + x * step + 3)] };
 }
 
 // Waits until the object at path shows and has come to rest: its entrance animation is
@@ -722,6 +750,17 @@ try {
   const { strip } = await until(page, () => adOverlay(page), (o) => o.strip, 'the level\'s test banner');
   readAdTexts(strip);
   check(strip.includes(AD_MARK) && !LATIN.test(strip), `the level's test banner is Persian and marked as a test ad (${strip})`);
+  // The banner is one flat colour to its ends: a square box drawn through the GPU's
+  // filtering keeps its inside whole (once its corner picture's edge texels were mixed in,
+  // fading it over a quarter of its width).
+  {
+    const left = await pagePoint(page, { x: -530, y: 0 }), right = await pagePoint(page, { x: 530, y: 0 });
+    const bottom = await page.evaluate(() => document.getElementById('canvas').getBoundingClientRect().bottom);
+    const shot = readPng(await page.screenshot({ clip: { x: left.x, y: bottom - 12, width: right.x - left.x, height: 4 } }));
+    const colours = [0.01, 0.08, 0.2, 0.8, 0.92, 0.99].map((f) => shot.at(Math.floor(f * (shot.width - 1)), 1));
+    const spread = Math.max(...[0, 1, 2].map((c) => Math.max(...colours.map((k) => k[c])) - Math.min(...colours.map((k) => k[c]))));
+    check(spread <= 3, `the test banner is one colour to its ends (${colours.map((k) => k.join(',')).join(' / ')})`);
+  }
 
   const answer = firstAnswer();
   const cdp = await context.newCDPSession(page);

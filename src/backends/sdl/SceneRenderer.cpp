@@ -428,11 +428,19 @@ void SceneRenderer::fillRoundedMesh(const Placement& at, Vec2 half, float radius
   const float innerY = std::max(half.y - (static_cast<float>(shape.cornerY()) - marginY) * unitY, 0.0f);
   const auto w = static_cast<float>(shape.width()), h = static_cast<float>(shape.height());
   const float cornerU = (outerX - innerX) / unitX / w, cornerV = (outerY - innerY) / unitY / h;
-  const float xs[4] = {-outerX, -innerX, innerX, outerX}, us[4] = {0, cornerU, 1 - cornerU, 1};
-  const float ys[4] = {outerY, innerY, -innerY, -outerY}, vs[4] = {0, cornerV, 1 - cornerV, 1};
+  // The edges and the centre sample the middle columns and rows at their texels' centres,
+  // the corners the picture out to where their cells end: a filtering renderer then never
+  // mixes a corner's edge texels into a long edge or the inside, which on a box with
+  // next to no radius (one edge texel a side) would fade it over a quarter of its size.
+  const float midU0 = (static_cast<float>(shape.cornerX()) + 0.5f) / w, midU1 = 1 - midU0;
+  const float midV0 = (static_cast<float>(shape.cornerY()) + 0.5f) / h, midV1 = 1 - midV0;
+  const float xs[6] = {-outerX, -innerX, -innerX, innerX, innerX, outerX};
+  const float us[6] = {0, cornerU, midU0, midU1, 1 - cornerU, 1};
+  const float ys[6] = {outerY, innerY, innerY, -innerY, -innerY, -outerY};
+  const float vs[6] = {0, cornerV, midV0, midV1, 1 - cornerV, 1};
   vertices_.clear();
-  for (int j = 0; j < 4; ++j)
-    for (int i = 0; i < 4; ++i) {
+  for (int j = 0; j < 6; ++j)
+    for (int i = 0; i < 6; ++i) {
       Vec2 p = at.viewport->toPixels(at.toWorld.apply({xs[i], ys[j], 0}).xy());
       // The software renderer cuts positions down to whole pixels (and a rectangle's
       // width apart from its side): rounded here, each corner lands on its nearest one.
@@ -440,11 +448,12 @@ void SceneRenderer::fillRoundedMesh(const Placement& at, Vec2 half, float radius
         p = {std::round(p.x), std::round(p.y)};
       vertices_.push_back(Vertex(p, tint, {us[i], vs[j]}));
     }
+  // Nine quads, between vertex columns (and rows) 0-1, 2-3 and 4-5.
   indices_.clear();
-  for (int j = 0; j < 3; ++j)
-    for (int i = 0; i < 3; ++i) {
-      const int a = 4 * j + i;
-      indices_.insert(indices_.end(), {a, a + 1, a + 5, a, a + 5, a + 4});
+  for (int j = 0; j < 6; j += 2)
+    for (int i = 0; i < 6; i += 2) {
+      const int a = 6 * j + i;
+      indices_.insert(indices_.end(), {a, a + 1, a + 7, a, a + 7, a + 6});
     }
   SDL_SetTextureColorMod(entry.texture, 255, 255, 255);
   SDL_SetTextureAlphaMod(entry.texture, 255);
