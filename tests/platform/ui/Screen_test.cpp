@@ -31,9 +31,8 @@ class ScreenTest : public EngineFixture {
     root.AddComponent<platform::Canvas>();
     return *child.rectTransform();
   }
-};
 
-TEST_F(ScreenTest, EachAnchorKeepsItsEdgeDistanceWhenTheScreenGrows) {
+  // An element laid out at 9:16, then on a screen of another height and insets.
   struct Case {
     const char* what;
     VerticalAnchor anchor;
@@ -42,6 +41,22 @@ TEST_F(ScreenTest, EachAnchorKeepsItsEdgeDistanceWhenTheScreenGrows) {
     float height, insetTop, insetBottom;
     float expectedY, expectedHeight;
   };
+  // The element takes its expected place and height there, keeps its x, and has its own
+  // place and height again back at 9:16.
+  void Follow(const Case& c) {
+    engine.system<Screen>().set({1080, 1920});
+    RectTransform& child = ChildOnCanvas(c.anchor, c.stretches, c.pos, c.size);
+    engine.system<Screen>().set({1080, c.height}, c.insetTop, c.insetBottom);
+    EXPECT_FLOAT_EQ(child.anchoredPosition().y, c.expectedY) << c.what;
+    EXPECT_FLOAT_EQ(child.anchoredPosition().x, c.pos.x) << c.what;
+    EXPECT_FLOAT_EQ(child.sizeDelta().y, c.expectedHeight) << c.what;
+    engine.system<Screen>().set({1080, 1920});
+    EXPECT_FLOAT_EQ(child.anchoredPosition().y, c.pos.y) << c.what << ", back at 9:16";
+    EXPECT_FLOAT_EQ(child.sizeDelta().y, c.size.y) << c.what << ", back at 9:16";
+  }
+};
+
+TEST_F(ScreenTest, EachAnchorKeepsItsEdgeDistanceWhenTheScreenGrows) {
   const Case cases[] = {
       {"centred", VerticalAnchor::Centre, false, {0, 460}, {540, 540}, 2340, 0, 0, 460, 540},
       {"top bar", VerticalAnchor::Top, false, {430, 850}, {130, 130}, 2340, 0, 0, 1060, 130},
@@ -56,17 +71,7 @@ TEST_F(ScreenTest, EachAnchorKeepsItsEdgeDistanceWhenTheScreenGrows) {
       {"a shorter screen counts as the layout's", VerticalAnchor::Top, false, {430, 850}, {130, 130}, 1440, 0, 0, 850,
        130},
   };
-  for (const Case& c : cases) {
-    engine.system<Screen>().set({1080, 1920});
-    RectTransform& child = ChildOnCanvas(c.anchor, c.stretches, c.pos, c.size);
-    engine.system<Screen>().set({1080, c.height}, c.insetTop, c.insetBottom);
-    EXPECT_FLOAT_EQ(child.anchoredPosition().y, c.expectedY) << c.what;
-    EXPECT_FLOAT_EQ(child.anchoredPosition().x, c.pos.x) << c.what;
-    EXPECT_FLOAT_EQ(child.sizeDelta().y, c.expectedHeight) << c.what;
-    engine.system<Screen>().set({1080, 1920});
-    EXPECT_FLOAT_EQ(child.anchoredPosition().y, c.pos.y) << c.what << ", back at 9:16";
-    EXPECT_FLOAT_EQ(child.sizeDelta().y, c.size.y) << c.what << ", back at 9:16";
-  }
+  for (const Case& c : cases) Follow(c);
 }
 
 // A parked element brought into view (the phone turned, or its browser's bar hid, while
@@ -74,14 +79,6 @@ TEST_F(ScreenTest, EachAnchorKeepsItsEdgeDistanceWhenTheScreenGrows) {
 // over, a screenful keeps covering the screen, and only what is wholly out of sight
 // moves on as parked.
 TEST_F(ScreenTest, AParkedElementBroughtIntoViewKeepsItsShownPlaceWhenTheScreenChanges) {
-  struct Case {
-    const char* what;
-    VerticalAnchor anchor;
-    bool stretches;
-    Vec2 pos, size;
-    float height, insetTop, insetBottom;
-    float expectedY, expectedHeight;
-  };
   const Case cases[] = {
       {"an open screenful panel", VerticalAnchor::BelowBottom, true, {0, 0}, {1080, 1920}, 2640, 90, 60, 0, 2640},
       {"a screenful panel halfway in", VerticalAnchor::BelowBottom, true, {0, -900}, {1080, 1920}, 2340, 0, 0, -900,
@@ -95,16 +92,7 @@ TEST_F(ScreenTest, AParkedElementBroughtIntoViewKeepsItsShownPlaceWhenTheScreenC
       {"the ribbon touching the top edge", VerticalAnchor::AboveTop, false, {0, 1035}, {1000, 150}, 2340, 0, 0, 1245,
        150},
   };
-  for (const Case& c : cases) {
-    engine.system<Screen>().set({1080, 1920});
-    RectTransform& child = ChildOnCanvas(c.anchor, c.stretches, c.pos, c.size);
-    engine.system<Screen>().set({1080, c.height}, c.insetTop, c.insetBottom);
-    EXPECT_FLOAT_EQ(child.anchoredPosition().y, c.expectedY) << c.what;
-    EXPECT_FLOAT_EQ(child.sizeDelta().y, c.expectedHeight) << c.what;
-    engine.system<Screen>().set({1080, 1920});
-    EXPECT_FLOAT_EQ(child.anchoredPosition().y, c.pos.y) << c.what << ", back at 9:16";
-    EXPECT_FLOAT_EQ(child.sizeDelta().y, c.size.y) << c.what << ", back at 9:16";
-  }
+  for (const Case& c : cases) Follow(c);
 }
 
 TEST_F(ScreenTest, ACanvasMadeForATallScreenIsLaidOutForItAsItWakes) {
