@@ -16,11 +16,12 @@
 // Run: node web/bench/phone-bench.mjs [build/web] [--links 4g,slow] [--cpu 4]
 // (scripts/web-bench builds the page first). KALAMEH_CHROMIUM names another chromium.
 
-import { accessSync, constants, existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { delimiter, join, resolve } from 'node:path';
+import { join, resolve } from 'node:path';
 import { chromium } from 'playwright-core';
 import { serve } from '../serve.mjs';
+import { findChromium } from '../test/chromium.mjs';
 
 const CANVAS_WIDTH = 1080, CANVAS_HEIGHT = 1920;
 const PHONE = { width: 360, height: 780, deviceScaleFactor: 3 };
@@ -39,15 +40,6 @@ const site = resolve(positional[0] ?? 'build/web');
 const links = option('--links', '4g,slow').split(',');
 const cpu = Number(option('--cpu', '4'));
 const root = resolve(new URL('../..', import.meta.url).pathname);
-
-function findChromium() {
-  if (process.env.KALAMEH_CHROMIUM) return process.env.KALAMEH_CHROMIUM;
-  for (const dir of (process.env.PATH ?? '').split(delimiter))
-    for (const name of ['chromium', 'chromium-browser']) {
-      try { accessSync(join(dir, name), constants.X_OK); return join(dir, name); } catch { /* next */ }
-    }
-  throw new Error('no chromium on PATH (install Debian\'s chromium, or set KALAMEH_CHROMIUM)');
-}
 
 // Every animation-frame callback the page runs (the game's frames among them), timed:
 // its start and its length, kept in window.__frames.

@@ -23,13 +23,14 @@
 // state, never on the clock alone.
 //
 // node web/test/browser-test.mjs SITE_FOLDER [--screenshot FILE]
-import { accessSync, constants, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { inflateSync } from 'node:zlib';
-import { delimiter, join, resolve } from 'node:path';
+import { join, resolve } from 'node:path';
 import { chromium } from 'playwright-core';
 import { BUDGET_BYTES } from '../budget.mjs';
 import { serve } from '../serve.mjs';
+import { findChromium } from './chromium.mjs';
 
 const FIRST_FRAME_BUDGET_MS = 3000;
 const STEP_TIMEOUT_MS = 30000;
@@ -55,16 +56,6 @@ const site = resolve(args[0] ?? 'build/web');
 const shotAt = args.indexOf('--screenshot');
 const screenshot = shotAt >= 0 ? args[shotAt + 1] : null;
 const root = resolve(new URL('../..', import.meta.url).pathname);
-
-// The chromium on PATH (KALAMEH_CHROMIUM names another).
-function findChromium() {
-  if (process.env.KALAMEH_CHROMIUM) return process.env.KALAMEH_CHROMIUM;
-  for (const dir of (process.env.PATH ?? '').split(delimiter))
-    for (const name of ['chromium', 'chromium-browser']) {
-      try { accessSync(join(dir, name), constants.X_OK); return join(dir, name); } catch { /* next */ }
-    }
-  throw new Error('no chromium on PATH (install Debian\'s chromium, or set KALAMEH_CHROMIUM)');
-}
 
 // Level 1's answer and picture, as the level table has them.
 const firstLevel = () => JSON.parse(readFileSync(join(root, 'content/picture.json'), 'utf8')).levels[0];
